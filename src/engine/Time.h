@@ -1,0 +1,20 @@
+#pragma once
+
+// Game time. Every frame is one tick, whatever the machine's speed; the wall clock is Service<Clock>().
+namespace Time {
+
+inline constexpr float kTick = 1.f / 60;
+// Forgives rounding when times are compared, so that 0.2 s is 12 ticks and not 13.
+inline constexpr float kSlack = 1e-4f;
+
+// The length of this frame, scaled.
+float delta();
+// Scaled seconds since the start.
+float now();
+int frame();
+
+// At 0 no physics step runs and no wait in seconds ends.
+float scale();
+void SetScale(float scale);
+
+}  // namespace Time

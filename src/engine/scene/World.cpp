@@ -1,0 +1,134 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "base/Service.h"
+#include "engine/resources/Sprites.h"
+#include "engine/templates/Templates.h"
+
+World::World() { top.activeInHierarchy = true; }
+
+void World::SwitchSceneIfAsked() {
+  if (nextScene.empty()) return;
+  const std::string name = std::exchange(nextScene, "");
+  // Read first, so that a damaged scene leaves the old one playing.
+  const auto incoming = Templates::Copy(Templates::Get("Scenes/" + name));
+  Unload(false);
+  Service<Sprites>().FreeIdlePages();
+  scene = name;
+
+  std::vector<Ref<Component>> arrivals;
+  for (auto& node : std::exchange(incoming->ownedChildren, {})) {
+    node->above = &top;
+    top.ownedChildren.emplace_back(std::move(node))->MarkActivity(arrivals);
+  }
+  for (const Ref<Component>& component : arrivals) {
+    if (component) component->Reconcile();
+  }
+}
+
+void World::Unload(bool keptToo) {
+  unloading = true;
+  // Every component of the scene has its last steps while the others can still be reached.
+  const std::vector<Ref<Node>> nodes = top.children();
+  for (const bool kept : {false, true}) {
+    if (kept && !keptToo) break;
+    for (const Ref<Node>& node : nodes) {
+      if (!node || node->kept != kept) continue;
+      for (const Ref<Component>& component : node->FindAllBelow<Component>(true)) {
+        if (component) component->Retire();
+      }
+    }
+  }
+  for (const Ref<Node>& node : top.children()) {
+    if (node && (keptToo || !node->kept)) DestroyNow(*node);
+  }
+  unloading = false;
+}
+
+void World::KeepAcrossLoads(Node& node) {
+  if (const Ref<Node> parent = node.parent()) {
+    KeepAcrossLoads(*parent);
+  } else {
+    node.kept = true;
+  }
+}
+
+void World::Enlist(Component& component) {
+  enlisted.push_back(&component);
+  unstarted.push_back(&component);
+}
+
+// The lists grow under these loops; they shrink only in FinishDestruction.
+void World::RunFirstFrameSteps() {
+  for (std::size_t i = 0; i < unstarted.size(); ++i) {
+    Component& component = *unstarted[i];
+    if (component.running && !std::exchange(component.started, true)) Guarded([&] { component.OnFirstFrame(); });
+  }
+  std::erase_if(unstarted, [](const Component* component) { return component->started; });
+}
+
+void World::RunStep(Step step) {
+  for (std::size_t i = 0; i < enlisted.size(); ++i) {
+    Component& component = *enlisted[i];
+    if (component.running && component.started) Guarded([&] { (component.*step)(); });
+  }
+}
+
+void World::NotifyYoungestFirst(Step step) {
+  const std::vector<Component*> snapshot(enlisted.rbegin(), enlisted.rend());
+  for (Component* component : snapshot) {
+    if (component->running) Guarded([&] { (component->*step)(); });
+  }
+}
+
+void World::Quit() {
+  NotifyYoungestFirst(&Component::OnAppQuit);
+  Unload(true);
+  FinishDestruction();
+}
+
+void World::DestroyNow(Node& node) {
+  const Ref<Node> doomed = node;
+  if (!doomed || !node.above) return;
+  for (const Ref<Component>& component : node.FindAllBelow<Component>(true)) {
+    if (component) component->Retire();
+  }
+  if (!doomed) return;  // One of the last steps has finished the job.
+  Expire(node);
+  graveyard.push_back(node.Detach());
+}
+
+void World::Expire(Node& node) {
+  node.activeInHierarchy = false;
+  node.Expire();
+  for (const auto& component : node.ownedComponents) {
+    component->retired = true;
+    component->running = false;
+    component->Expire();
+  }
+  for (const auto& child : node.ownedChildren) Expire(*child);
+}
+
+void World::DestroyNow(Component& component) {
+  component.Retire();
+  if (!component.lifeline().alive()) return;
+  component.Expire();
+  auto& siblings = component.host->ownedComponents;
+  const auto slot = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
+  graveyard.push_back(std::move(*slot));
+  siblings.erase(slot);
+}
+
+void World::FinishDestruction() {
+  while (!doomedComponents.empty() || !doomedNodes.empty()) {
+    for (const Ref<Component>& component : std::exchange(doomedComponents, {})) ::DestroyNow(component);
+    for (const Ref<Node>& node : std::exchange(doomedNodes, {})) ::DestroyNow(node);
+  }
+  if (graveyard.empty()) return;
+  const auto gone = [](const Component* component) { return !component->lifeline().alive(); };
+  std::erase_if(enlisted, gone);
+  std::erase_if(unstarted, gone);
+  const auto freedHere = std::exchange(graveyard, {});
+}
