@@ -13,11 +13,16 @@ class Node;
 // REGISTER_COMPONENT (engine/templates/Fields.h) in its .cpp file.
 class Component : public Object {
 public:
+  // What the walk over the scene looks for, told without a cast.
+  enum class Role { Behaviour, Widget, Panel, Collider };
+
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
   Node& node() const { return *host; }
+
+  virtual Role role() const { return Role::Behaviour; }
 
   // A disabled component gets no frame steps and is not drawn; its tasks go on.
   bool enabled() const { return switchedOn; }

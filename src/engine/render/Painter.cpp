@@ -1,0 +1,104 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+
+#include "base/Service.h"
+#include "engine/Screen.h"
+#include "engine/render/Survey.h"
+#include "engine/resources/Sprites.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+Pixel ToPixel(Color color, float alpha) {
+  const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.f) * 255 + 0.5f : 0); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(std::min(color.a, 1.f) * alpha)};
+}
+
+Rect Rounded(const Rect& box) { return {glm::round(box.min), glm::round(box.max)}; }
+
+}  // namespace
+
+Picture Painter::PaintScene() {
+  Painter painter;
+  painter.picture.width = static_cast<int>(Screen::windowSize().x);
+  painter.picture.height = static_cast<int>(Screen::windowSize().y);
+  painter.screenToWindow = Screen::toWindow();
+  painter.viewport = Rounded(painter.screenToWindow.Apply(Rect{{0, 0}, Screen::size()}));
+  for (const Sighting& sighting : Survey(Component::Role::Widget)) {
+    if (sighting.clip.empty()) continue;
+    painter.MoveTo(sighting);
+    Guarded([&] { static_cast<const Widget&>(*sighting.component).Paint(painter); });
+  }
+  auto& onScreen = Service<Sprites>().onScreen;
+  onScreen.clear();
+  for (const Batch& batch : painter.picture.batches) onScreen.push_back(batch.texture.get());
+  return std::move(painter.picture);
+}
+
+void Painter::MoveTo(const Sighting& sighting) {
+  toWindow = screenToWindow * sighting.toScreen;
+  alpha = sighting.alpha;
+  if (sighting.hole.empty() && sighting.clip.size() == Screen::size()) {
+    windows.assign(1, viewport);
+    return;
+  }
+  const Rect clip = Rounded(screenToWindow.Apply(sighting.clip));
+  const Rect hole = clip.Intersection(Rounded(screenToWindow.Apply(sighting.hole)));
+  if (hole.empty()) {
+    windows = {clip};
+  } else {
+    windows = {{clip.min, {clip.max.x, hole.min.y}},
+               {{clip.min.x, hole.max.y}, clip.max},
+               {{clip.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+               {{hole.max.x, hole.min.y}, {clip.max.x, hole.max.y}}};
+  }
+}
+
+void Painter::Fill(const Page& page, const Quad& quad, const Rect& uv, Color bottom, Color top) {
+  static constexpr int kIndices[] = {0, 1, 2, 2, 1, 3};
+  const Pixel low = ToPixel(bottom, alpha), high = top == bottom ? low : ToPixel(top, alpha);
+  if (low.a == 0 && high.a == 0) return;
+  const Vertex corners[] = {{toWindow.Apply(quad[0]), low, {uv.min.x, uv.max.y}},
+                            {toWindow.Apply(quad[1]), low, uv.max},
+                            {toWindow.Apply(quad[2]), high, uv.min},
+                            {toWindow.Apply(quad[3]), high, {uv.max.x, uv.min.y}}};
+  Emit(page, corners, kIndices, nullptr);
+}
+
+void Painter::Triangles(const Page& page, std::span<const Vertex> vertices, std::span<const int> indices, const Rect& within) {
+  std::vector<Vertex> placed(vertices.begin(), vertices.end());
+  for (Vertex& vertex : placed) vertex.position = toWindow.Apply(vertex.position);
+  const Rect limit = Rounded(toWindow.Apply(within));
+  if (!placed.empty()) Emit(page, placed, indices, &limit);
+}
+
+void Painter::Emit(const Page& page, std::span<const Vertex> vertices, std::span<const int> indices, const Rect* within) {
+  Rect bounds{vertices[0].position, vertices[0].position};
+  for (const Vertex& vertex : vertices) bounds = bounds.Union({vertex.position, vertex.position});
+  for (const Rect& window : windows) {
+    const Rect clip = within ? window.Intersection(*within) : window, seen = bounds.Intersection(clip);
+    if (seen.empty()) continue;
+    // What its clip does not cut can share a batch with everything else.
+    Batch& batch = BatchFor(page, seen == bounds ? viewport : clip, seen);
+    const int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    for (const int index : indices) batch.indices.push_back(first + index);
+  }
+}
+
+// A shape joins an earlier batch of its page if it overlaps nothing that was drawn in between.
+Batch& Painter::BatchFor(const Page& page, const Rect& clip, const Rect& bounds) {
+  constexpr std::size_t kMostBoxes = 48;
+  for (std::size_t i = picture.batches.size(); i-- > 0;) {
+    std::vector<Rect>& boxes = covered[i];
+    if (picture.batches[i].texture == page && picture.batches[i].clip == clip) {
+      if (boxes.size() < kMostBoxes && !boxes.back().Overlaps(bounds)) boxes.push_back(bounds);
+      boxes.back() = boxes.back().Union(bounds);
+      return picture.batches[i];
+    }
+    if (std::ranges::any_of(boxes, [&](const Rect& box) { return box.Overlaps(bounds); })) break;
+  }
+  covered.push_back({bounds});
+  return picture.batches.emplace_back(Batch{.texture = page, .clip = clip});
+}

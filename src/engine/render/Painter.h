@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "platform/Picture.h"
+
+struct Sighting;
+
+// Corners in the order bottom left, bottom right, top left, top right.
+using Quad = std::array<Vec2, 4>;
+
+inline Quad QuadOf(const Rect& box) { return {box.min, {box.max.x, box.min.y}, {box.min.x, box.max.y}, box.max}; }
+
+// Turns the scene into a Picture. Widgets hand it shapes in their node's own space.
+class Painter {
+public:
+  using Page = std::shared_ptr<const Texture>;
+
+  static Picture PaintScene();
+
+  // `uv.min` is the top left of the region on the page. Without a page the quad is flat colour.
+  void Fill(const Page& page, const Quad& quad, const Rect& uv, Color color) { Fill(page, quad, uv, color, color); }
+  void Fill(const Page& page, const Quad& quad, const Rect& uv, Color bottom, Color top);
+  void Triangles(const Page& page, std::span<const Vertex> vertices, std::span<const int> indices, const Rect& within);
+
+private:
+  void MoveTo(const Sighting& sighting);
+  void Emit(const Page& page, std::span<const Vertex> vertices, std::span<const int> indices, const Rect* within);
+  Batch& BatchFor(const Page& page, const Rect& clip, const Rect& bounds);
+
+  Picture picture;
+  std::vector<std::vector<Rect>> covered;  // For each batch, boxes around what it draws.
+  Transform screenToWindow, toWindow;
+  Rect viewport;
+  std::vector<Rect> windows;  // Where the current widget may draw.
+  float alpha = 1;
+};

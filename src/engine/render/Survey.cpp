@@ -1,0 +1,72 @@
+#include "engine/render/Survey.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+using Role = Component::Role;
+
+void EnterPanel(const Panel& panel, Sighting& place) {
+  if (!std::exchange(place.interface, true)) place.toScreen = UICamera::toScreen() * panel.node().toWorld();
+  place.panelDepth += panel.depth;
+  if (!panel.enabled() || !panel.Clips()) return;
+  const Rect window = place.toScreen.Apply(panel.clipBox());
+  if (panel.invertClip) {
+    place.hole = window;
+  } else {
+    place.clip = place.clip.Intersection(window);
+  }
+}
+
+void Visit(const Node& node, Sighting place, Role role, std::vector<Sighting>& sightings) {
+  constexpr float kInvisible = 0.002f;
+  place.alpha *= node.alpha;
+  if (place.alpha < kInvisible) return;
+  place.toScreen = place.toScreen * node.toParent();
+  if (node.ownLayer != Layer::Inherited) place.layer = node.ownLayer;
+
+  // A collider lies at the depth of its node's widget.
+  int nodeDepth = 0;
+  for (const auto& component : node.componentList()) {
+    const Role own = component->role();
+    if (own == Role::Panel) EnterPanel(static_cast<Panel&>(*component), place);
+    if (own == Role::Widget) nodeDepth = static_cast<Widget&>(*component).depth;
+  }
+  for (const auto& component : node.componentList()) {
+    if (!component->IsActiveAndEnabled() || component->role() != role) continue;
+    place.component = component.get();
+    place.depth = role == Role::Widget ? static_cast<Widget&>(*component).depth : nodeDepth;
+    sightings.push_back(place);
+  }
+  for (const auto& child : node.childList()) {
+    if (child->IsActive()) Visit(*child, place, role, sightings);
+  }
+}
+
+}  // namespace
+
+std::vector<Sighting> Survey(Role role) {
+  static std::vector<Sighting> found;  // Kept for its capacity.
+  found.clear();
+  Visit(Scene::root(), {.toScreen = CameraToScreen(false), .clip = {{0, 0}, Screen::size()}}, role, found);
+
+  std::vector<std::tuple<bool, int, int, float, std::size_t>> order;
+  order.reserve(found.size());
+  for (const Sighting& sighting : found) {
+    const bool ui = sighting.interface;
+    order.emplace_back(ui, ui ? sighting.panelDepth : static_cast<int>(sighting.layer), sighting.depth,
+                       ui ? 0 : -sighting.toScreen.origin.z, order.size());
+  }
+  if (!std::ranges::is_sorted(order)) std::ranges::sort(order);
+  std::vector<Sighting> sorted;
+  sorted.reserve(found.size());
+  for (const auto& key : order) sorted.push_back(found[std::get<std::size_t>(key)]);
+  return sorted;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+#include "engine/resources/Sprites.h"
+#include "engine/ui/Widget.h"
+
+// Shows a picture: a sprite of an atlas, a backdrop or a download. A sprite with nine-slice insets keeps its borders
+// at any size; given only a width or a height, any other keeps its shape.
+class Sprite : public Widget {
+public:
+  void Fields(FieldList& fields) override;
+  void Paint(Painter& painter) const override;
+
+  const std::string& spriteName() const { return name; }
+  // An empty name shows nothing. So does an unknown one, and that is logged as an error.
+  void SetSprite(std::string spriteName);
+  const Sprites::Frame& frame() const;
+  void SetFrame(Sprites::Frame picture);
+
+  bool flipX = false, flipY = false;  // About the node.
+  bool keepAspect = false;            // Fits the picture inside `size` instead of stretching it.
+  float fill = 1;                     // How much of it shows, from the left.
+  Quad cornerOffsets{};               // Deforms a picture that is not sliced.
+
+protected:
+  Vec2 Measure() const override;
+  Pivot NaturalPivot() const override;
+
+private:
+  void PaintSlices(Painter& painter, const Rect& area) const;
+  void PaintPatch(Painter& painter, Rect area, Rect uv, float rightEdge, const Quad& offsets) const;
+
+  std::string name;
+  mutable Sprites::Frame shown;
+  mutable bool lookedUp = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Widget.h"
+
+// A text in one of the styles of content/styles.xml; `color` tints its letters. With no width it is as wide as its
+// text; with a width it wraps; with a height too it shrinks until it fits. Its size is known at once.
+class Label : public Widget {
+public:
+  // Turns a key into the player's language. The game sets it.
+  static inline std::function<std::string(const std::string& key)> translate;
+
+  void Fields(FieldList& fields) override;
+  void Paint(Painter& painter) const override;
+
+  // The text of `key`, looked up whenever it is asked for, until a text is set.
+  std::string text() const;
+  void SetText(std::string text);
+  void SetKey(std::string textKey);
+
+  Vec2 printedSize() const { return Layout().printedSize(); }
+  // The size at which the text fits.
+  float printedFontSize() const { return Layout().fontSize; }
+
+  std::string style = "body";
+  float fontSize = 0;          // 0 takes the style's.
+  std::optional<Pivot> align;  // Where the text lies in its box; by default at the pivot.
+  std::optional<Color> ink;    // Replaces the style's outline and shadow colour.
+
+protected:
+  Vec2 Measure() const override;
+
+private:
+  const TextLayout& Layout() const;
+  void PaintLetters(Painter& painter, float spread, float drop, Color bottom, Color top) const;
+
+  std::string ownText, key;
+  mutable TextLayout layout;
+  mutable std::tuple<std::string, std::string, float, Vec2> laidOutFor;
+};
