@@ -28,13 +28,11 @@ function(lindwood_layer name)
   endif()
 endfunction()
 
-# A program that reads the packed content.
+# A program, made of layers.
 function(lindwood_program name)
   cmake_parse_arguments(PARSE_ARGV 1 program "" "" "SOURCES;LAYERS")
   add_executable(${name} ${program_SOURCES})
   target_link_libraries(${name} PRIVATE ${program_LAYERS})
   target_precompile_headers(${name} REUSE_FROM lindwood_precompiled)
-  add_dependencies(lindwood_programs ${name})
 endfunction()
 
-add_custom_target(lindwood_programs)

@@ -7,6 +7,7 @@
 #include "base/Lists.h"
 #include "base/Service.h"
 #include "engine/resources/Sprites.h"
+#include "engine/templates/Templates.h"
 
 std::filesystem::path Resources::FileOf(std::string_view path) const { return Files::Inside(root, path); }
 
@@ -36,5 +37,7 @@ void Resources::Mount(const std::shared_ptr<const Bundle>& bundle) {
 }
 
 void Resources::Unmount(const std::shared_ptr<const Bundle>& bundle) {
-  if (RemoveFirst(mounted, bundle)) Service<Sprites>().RemoveIndex(bundle.get());
+  if (!RemoveFirst(mounted, bundle)) return;
+  Service<Sprites>().RemoveIndex(bundle.get());
+  Service<Templates>().ForgetUnavailable();
 }

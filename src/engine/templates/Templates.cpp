@@ -37,7 +37,13 @@ void CopyFields(const Node& original, Node& copy, const Counterparts& counterpar
 
 }  // namespace
 
-bool Templates::Exists(std::string_view path) { return Service<Resources>().Has(TemplateFile(path)); }
+bool Templates::Exists(std::string_view path) {
+  return Service<Templates>().loaded.contains(path) || Service<Resources>().Has(TemplateFile(path));
+}
+
+void Templates::ForgetUnavailable() {
+  std::erase_if(loaded, [](const auto& entry) { return !Service<Resources>().Has(TemplateFile(entry.first)); });
+}
 
 Node& Templates::Get(std::string_view path) {
   auto& loaded = Service<Templates>().loaded;

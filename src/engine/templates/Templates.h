@@ -14,6 +14,9 @@ public:
   // A copy outside the scene. References into the original's tree point into the copy's.
   static std::unique_ptr<Node> Copy(const Node& original);
 
+  // Drops the templates of bundles that are no longer mounted.
+  void ForgetUnavailable();
+
 private:
   std::map<std::string, std::unique_ptr<Node>, std::less<>> loaded;
 };

@@ -1,0 +1,36 @@
+#include "Bench.h"
+#include "engine/motion/Tween.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+// 2,000 nodes with a sprite each, in groups of ten, and a running tween on every group.
+void BuildCrowd() {
+  for (int group = 0; group < 200; ++group) {
+    Node& parent = Node::Create("Group");
+    parent.position = {group % 20 * 60 - 600, group / 20 * 60 - 300, 0};
+    parent.Add<Sprite>().SetSprite("gem_1");
+    TweenTo<PositionTween>(parent, parent.position + 20.f, 1).style = Tween::Style::PingPong;
+    for (int i = 1; i < 10; ++i) {
+      Node& child = Node::Create("Gem", &parent);
+      child.position = {i * 3, i * 2, -i};
+      child.Add<Sprite>().SetSprite(fmt::format("gem_{}", 1 + i % 6));
+    }
+  }
+}
+
+void TickOf2000Nodes(benchmark::State& state) {
+  BenchDriver driver;
+  BuildCrowd();
+  for ([[maybe_unused]] auto round : state) driver->Tick();
+}
+BENCHMARK(TickOf2000Nodes)->Unit(benchmark::kMicrosecond);
+
+void DrawListOf2000Nodes(benchmark::State& state) {
+  BenchDriver driver;
+  BuildCrowd();
+  for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(driver->engine().Paint());
+}
+BENCHMARK(DrawListOf2000Nodes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

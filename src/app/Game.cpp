@@ -1,0 +1,5 @@
+#include "app/Game.h"
+
+#include "engine/scene/Scene.h"
+
+void StartGame() { Scene::Load("LoadScene"); }

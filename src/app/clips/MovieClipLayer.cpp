@@ -1,0 +1,143 @@
+#include "app/clips/MovieClipLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/clips/MovieClip.h"
+#include "base/Error.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+Vec2 Turned(Vec2 point, Vec2 center, float degrees) {
+  const double angle = glm::radians(static_cast<double>(degrees)), cos = std::cos(angle), sin = std::sin(angle);
+  const Vec2 arm = point - center;
+  return center + Vec2(cos * arm.x - sin * arm.y, cos * arm.y + sin * arm.x);
+}
+
+}  // namespace
+
+QVTween::QVTween(const Frame& start, const Frame& end) : from(&start), to(&end), fromObj(&start.objects.front()), toObj(&end.objects.front()) {
+  const Vec2 origin = TurnedOrigin(*toObj);
+  positionXLength = toObj->x - origin.x;
+  positionYLength = -toObj->y - origin.y;
+}
+
+Vec2 QVTween::TurnedOrigin(const FrameObject& placement) const {
+  const Vec2 start(fromObj->x, -fromObj->y);
+  if (fromObj->rotation == toObj->rotation) return start;
+  const Vec2 registration(fromObj->anchorX * placement.scaleX, -fromObj->anchorY * placement.scaleY);
+  return Turned(start, Turned(start + registration, start, -fromObj->rotation), fromObj->rotation - placement.rotation);
+}
+
+FrameObject QVTween::GetObjectOnFrame(int frameIndex) const {
+  const float t = static_cast<float>(frameIndex - from->index) / static_cast<float>(to->index - from->index);
+  FrameObject between = *fromObj;
+  between.key.clear();
+  between.scaleX = Lerp(fromObj->scaleX, toObj->scaleX, t);
+  between.scaleY = Lerp(fromObj->scaleY, toObj->scaleY, t);
+  between.rotation = Lerp(fromObj->rotation, toObj->rotation, t);
+  between.colorTransform = {Lerp(fromObj->colorTransform.colorAlphaPercent, toObj->colorTransform.colorAlphaPercent, t)};
+  between.x = t * positionXLength;
+  between.y = -t * positionYLength;
+  return between;
+}
+
+LayerObject::LayerObject(MovieClipLayer& owner) : layer(owner), parent(owner.parent.parentObj) {}
+
+void LayerObject::Update(const Frame& frame, const FrameObject& obj) {
+  alpha = obj.colorTransform.colorAlphaPercent / 100;
+  Refresh();
+  if (std::exchange(currentFrame, frame.index) == frame.index) return;
+  frameObject = &obj;
+  firstIndex = frame.index;
+  lastIndex = frame.index + frame.duration;
+
+  const auto& library = layer.parent.root->libraryDict();
+  const auto entry = library.find(obj.reference);
+  if (entry == library.end()) throw Error("The clip \"{}\" refers to \"{}\", which its data lacks", layer.parent.data->name, obj.reference);
+  if (!go) go = Node::Create(obj.name, &layer.parent.node());
+  entry->second->type == Library::TYPE_IMAGE ? CreateImage(*entry->second) : CreateMovieClip(*entry->second);
+  SetTransform(obj);
+}
+
+void LayerObject::CreateImage(const Library& entry) {
+  if (std::exchange(lastLibName, entry.name) == entry.name) return;
+  if (!sprite) {
+    sprite = go->Add<Sprite>();
+    go->SetLayer(layer.parent.layerName);
+  }
+  sprite->SetSprite(entry.name);
+  Refresh();
+  layer.parent.root->needSort = true;
+}
+
+void LayerObject::CreateMovieClip(const Library& entry) {
+  mc = go->GetOrAdd<MovieClip>();
+  mc->data = &entry;
+  mc->reference = frameObject->reference;
+  mc->sortingOrder = layer.parent.sortingOrder;
+  mc->layerName = layer.parent.layerName;
+  mc->root = layer.parent.root;
+  mc->parentObj = this;
+}
+
+void LayerObject::SetTransform(const FrameObject& placement) {
+  go->scale = {placement.scaleX, placement.scaleY, 1};
+  go->rotation = -placement.rotation;
+  // The depth stays: it is renewed only when an image changes, and a moving object must not lose its place meanwhile.
+  go->MoveTo(Vec2(placement.x, -placement.y) + (layer.tween ? layer.tween->TurnedOrigin(placement) : Vec2(0)));
+}
+
+void LayerObject::Refresh() {
+  if (mc) mc->sortingOrder = layer.parent.sortingOrder;
+  if (!sprite) return;
+  sprite->depth = layer.parent.sortingOrder;
+  sprite->color.a = alpha;
+  for (Ref<LayerObject> host = parent; host; host = host->parent) sprite->color.a *= host->alpha;
+}
+
+void LayerObject::SetShown(bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+void MovieClipLayer::GotoFrame(int frameIndex) {
+  if (tween && tween->InTween(frameIndex)) {
+    ShowTween(frameIndex);
+  } else if (tween.reset(); data.framesDict.contains(frameIndex)) {
+    ShowKeyframe(*data.framesDict.at(frameIndex));
+  } else {
+    for (LayerObject& object : objects) {
+      if (object.lastIndex < frameIndex) object.SetShown(false);
+    }
+  }
+  currentFrame = frameIndex;
+}
+
+void MovieClipLayer::ShowTween(int frameIndex) {
+  const auto moving = std::ranges::find_if(objects, &LayerObject::IsShown);
+  if (moving == objects.end()) return;
+  const FrameObject placement = tween->GetObjectOnFrame(frameIndex);
+  moving->SetTransform(placement);
+  moving->alpha = placement.colorTransform.colorAlphaPercent / 100;
+  moving->Refresh();
+}
+
+void MovieClipLayer::ShowKeyframe(const Frame& keyframe) {
+  if (keyframe.index != currentFrame) {
+    for (LayerObject& object : objects) {
+      const bool stillCovers = object.firstIndex <= keyframe.index && keyframe.index < object.lastIndex;
+      if (!stillCovers && !keyframe.objectsDict.contains(object.frameObject->reference)) object.SetShown(false);
+    }
+  }
+  for (const FrameObject& placement : keyframe.objects) {
+    LayerObject*& object = objectsDict[placement.key];
+    if (!object) object = &objects.emplace_back(*this);
+    object->Update(keyframe, placement);
+    object->SetShown(true);
+  }
+  const auto next = std::ranges::find_if(data.frames, [&](const Frame& frame) { return frame.index > keyframe.index; });
+  if (!keyframe.tween.type.empty() && !keyframe.objects.empty() && next != data.frames.end() && !next->objects.empty()) {
+    tween.emplace(keyframe, *next);
+  }
+}

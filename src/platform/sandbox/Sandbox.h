@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "base/Json.h"
+#include "base/Ref.h"
+#include "platform/Cards.h"
+#include "platform/Http.h"
+
+class Services;
+
+enum class Outcome { Success, Cancel, Failure };
+
+// What all stand-ins share: a folder for their state, the journal, answers on a later frame, the cards that they
+// show, the web addresses that they serve, and the outcomes that a test has scripted.
+class Sandbox {
+public:
+  // Hosts that end so are served in process. The ending is reserved, so such a request can never reach the web.
+  static constexpr const char* kDomain = "sandbox.invalid";
+  static constexpr const char* kTimedOut = "Timeout was reached";
+
+  // Leaving the response undone is silence.
+  using Handler = std::function<void(const HttpRequest& request, HttpResponse& response)>;
+
+  explicit Sandbox(std::filesystem::path stateFolder) : folder(std::move(stateFolder)) {}
+
+  // Appends a line to journal.jsonl. Never hand it a token or a key.
+  void Record(std::string_view service, std::string_view call, Json args = Json::Object());
+  // NAME.json in the folder; an empty object if it is missing or damaged.
+  Json LoadState(std::string_view name) const;
+  void SaveState(std::string_view name, const Json& state) const;
+
+  // Runs the answer after this many ticks.
+  void Later(Action answer, int ticks = 1);
+  // Takes the outcome that was scripted for the service, if there is one.
+  std::optional<Outcome> TakeScripted(std::string_view service);
+  // Answers with the scripted outcome, or else with what the player chooses on a card. Its first choice, or its time
+  // running out, is success, and its last is cancel; a card with one choice can only be cancelled.
+  void Ask(std::string_view service, Card card, std::function<void(Outcome)> answer);
+
+  // The longest matching start of the path wins.
+  void Serve(std::string pathStart, Handler handler) { routes[std::move(pathStart)] = std::move(handler); }
+  HttpResponse Answer(const HttpRequest& request);
+  Http::Transfer Start(const HttpRequest& request);
+  void Tick();
+
+  // For the driver. A reply is named by its form's "method/action" or by its path, and status 0 is silence.
+  void ScriptOutcome(std::string_view service, Outcome outcome);
+  void ScriptReply(std::string_view request, int status, std::string body);
+  Json scripted = Json::Object();
+
+  const std::filesystem::path folder;
+  bool online = true;
+
+private:
+  Json TakeNext(std::string_view queue);
+
+  std::map<std::string, Handler> routes;
+  std::multimap<long, Action> answers;
+  long tick = 0;
+};
+
+// Puts a stand-in behind every service that a phone would have.
+void ProvideStandIns(Services& services, Sandbox& sandbox);
