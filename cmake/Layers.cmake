@@ -1,3 +1,9 @@
+# Compiled once and shared by every source file, which still includes what it uses.
+set(LINDWOOD_PRECOMPILED
+    <fmt/format.h> <algorithm> <array> <charconv> <cmath> <coroutine> <deque> <filesystem> <functional>
+    <glm/common.hpp> <glm/geometric.hpp> <glm/trigonometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp> <map> <memory>
+    <optional> <set> <span> <string> <unordered_map> <variant> <vector>)
+
 # The source files below some folders, but for the main() of a program.
 function(lindwood_sources result)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
@@ -35,4 +41,3 @@ function(lindwood_program name)
   target_link_libraries(${name} PRIVATE ${program_LAYERS})
   target_precompile_headers(${name} REUSE_FROM lindwood_precompiled)
 endfunction()
-

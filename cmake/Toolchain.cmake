@@ -11,7 +11,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_PCH_INSTANTIATE_TEMPLATES ON)
 
 # A seed must give the same level on every machine, so no fused multiply-add.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers
+add_compile_options(-pthread -ffp-contract=off -Wall -Wextra -Werror -Wno-range-loop-construct -Wno-missing-field-initializers
                     -Wno-missing-designated-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=lld-19)
@@ -24,6 +24,5 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false
-      sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()

@@ -28,7 +28,9 @@ class Event {
 public:
   template <class Owner, class Callback>
   void Add(Owner* owner, Callback callback) {
-    Change([](const Handler&) { return false; }).push_back({owner->lifeline(), KeyOf(callback), Adapt(owner, callback)});
+    Change([](const Handler&) {
+      return false;
+    }).push_back({owner->lifeline(), KeyOf(callback), Adapt(owner, callback)});
   }
 
   // Replaces every handler with this one.

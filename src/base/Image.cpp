@@ -21,7 +21,8 @@ Image Image::Decode(std::string_view bytes) {
   InitCodecs();
   if (bytes.empty()) throw Error("not a picture: no data");
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-  Surface surface(IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface);
+  Surface surface(IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()),
+                  SDL_FreeSurface);
   if (!surface) throw Error("not a picture: {}", IMG_GetError());
   if (surface->w > kLongestSide || surface->h > kLongestSide) throw Error("the picture is too large");
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -42,7 +43,8 @@ std::string Image::EncodePng() const {
   // More than PNG needs even for noise.
   std::string bytes(pixels.size() * (sizeof(Pixel) + 1) + 4096, '\0');
   const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-  if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) throw Error("Cannot write a PNG: {}", IMG_GetError());
+  if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
+    throw Error("Cannot write a PNG: {}", IMG_GetError());
   bytes.resize(SDL_RWtell(stream.get()));
   return bytes;
 }

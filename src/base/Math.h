@@ -47,7 +47,9 @@ struct Rect {
 
   // The point at these fractions of the width and the height, from `min`.
   Vec2 At(Vec2 fraction) const { return min + size() * fraction; }
-  bool Contains(Vec2 point) const { return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y; }
+  bool Contains(Vec2 point) const {
+    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+  }
   bool Overlaps(const Rect& other) const { return !Intersection(other).empty(); }
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
   Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }

@@ -16,7 +16,9 @@ public:
   static int width() { return static_cast<int>(logicalSize.x); }
   static int height() { return static_cast<int>(logicalSize.y); }
   static bool IsPortrait() { return logicalSize.y > logicalSize.x; }
-  static ScreenOrientation orientation() { return IsPortrait() ? ScreenOrientation::Portrait : ScreenOrientation::Landscape; }
+  static ScreenOrientation orientation() {
+    return IsPortrait() ? ScreenOrientation::Portrait : ScreenOrientation::Landscape;
+  }
 
   // While locked, a window of the other shape shows the game between bars.
   static void LockOrientation(ScreenOrientation fixed);

@@ -65,9 +65,13 @@ Json Arguments::Value() {
 
 std::string Arguments::Rest() { return std::string(std::exchange(rest, {})); }
 
-Driver::Command::Command(std::string name, std::function<void(Driver&, Arguments&)> run) { Commands()[std::move(name)] = std::move(run); }
+Driver::Command::Command(std::string name, std::function<void(Driver&, Arguments&)> run) {
+  Commands()[std::move(name)] = std::move(run);
+}
 
-Driver::StateMember::StateMember(std::string name, std::function<Json(Driver&)> read) { StateMembers()[std::move(name)] = std::move(read); }
+Driver::StateMember::StateMember(std::string name, std::function<Json(Driver&)> read) {
+  StateMembers()[std::move(name)] = std::move(read);
+}
 
 Driver::Driver(Options startOptions) : options(std::move(startOptions)), platform(options) {
   running.emplace().Resize(options.width, options.height);
@@ -167,7 +171,8 @@ std::optional<Vec2> Driver::Reach(const Node& node) {
     const Vec2 point = NodeToScreen(node).Apply(collider->box().At(spot));
     const Ref<Collider> hit = Pointer::HitTest(point);
     // A collider of the world without listeners is found by the game's own ray casts.
-    const auto rayHits = !hit && WorldCamera::current ? WorldCamera::current->RayCast(point) : std::vector<Ref<Collider>>();
+    const auto rayHits =
+        !hit && WorldCamera::current ? WorldCamera::current->RayCast(point) : std::vector<Ref<Collider>>();
     if (hit == collider || (!rayHits.empty() && rayHits.front() == collider)) return ToWindow(point);
   }
   return std::nullopt;

@@ -12,6 +12,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "platform/headless/Rasterizer.h"
 #include "platform/sandbox/Sandbox.h"
 
@@ -19,10 +20,12 @@ namespace {
 
 // A string is looked for within a text, and a value among an array's items; an object needs only its own members.
 bool Holds(const Json& whole, const Json& part) {
-  if (whole.IsArray() && !part.IsArray()) return std::ranges::any_of(whole.items(), [&](const Json& item) { return Holds(item, part); });
+  if (whole.IsArray() && !part.IsArray())
+    return std::ranges::any_of(whole.items(), [&](const Json& item) { return Holds(item, part); });
   if (whole.IsText() && part.IsText()) return Text::Contains(whole.AsText(), part.AsText());
   if (!whole.IsObject() || !part.IsObject()) return whole == part;
-  return std::ranges::all_of(part.members(), [&](const auto& member) { return Holds(whole[member.first], member.second); });
+  return std::ranges::all_of(part.members(),
+                             [&](const auto& member) { return Holds(whole[member.first], member.second); });
 }
 
 void Compare(Driver& driver, Arguments& arguments, bool waits) {
@@ -50,15 +53,18 @@ Vec2 PointToTap(const std::string& name) {
 }
 
 Json Describe(const Node& node) {
-  Json description = Json::Object({{"name", node.name}, {"at", Json::Array({node.position.x, node.position.y, node.position.z})}});
+  Json description =
+      Json::Object({{"name", node.name}, {"at", Json::Array({node.position.x, node.position.y, node.position.z})}});
   if (!node.IsActive()) return description.Set("active", false);
-  for (const auto& component : node.componentList()) description.Edit("components").Push(TypeName(typeid(*component.get())));
+  for (const Component* component : node.FindAll<Component>())
+    description.Edit("components").Push(TypeName(typeid(*component)));
   for (const auto& child : node.childList()) description.Edit("children").Push(Describe(*child));
   return description;
 }
 
 const Driver::Command kCommands[] = {
-    {"state", [](Driver& driver, Arguments& arguments) { driver.answer.Set("state", driver.StateAt(arguments.Rest())); }},
+    {"state",
+     [](Driver& driver, Arguments& arguments) { driver.answer.Set("state", driver.StateAt(arguments.Rest())); }},
     {"wait", [](Driver& driver, Arguments& arguments) { driver.Wait(arguments.Number()); }},
     {"expect", [](Driver& driver, Arguments& arguments) { Compare(driver, arguments, false); }},
     {"until", [](Driver& driver, Arguments& arguments) { Compare(driver, arguments, true); }},
@@ -147,32 +153,39 @@ Json ReachableButtons(Driver&) {
   Json buttons = Json::Array();
   for (const Ref<Collider>& collider : Scene::FindAll<Collider>()) {
     const Node& node = collider->node();
-    // A curtain only blocks, and is no button.
-    const bool inert = !collider->HasListeners() && NodeToScreen(node).Apply(collider->box()).width() >= Screen::size().x - 1;
+    // A curtain or a window's background only blocks, and is no button.
+    const bool handled = std::ranges::any_of(node.componentList(), [](const auto& component) {
+      return dynamic_cast<PointerHandler*>(component.get()) != nullptr;
+    });
+    const bool inert = !handled && !collider->HasListeners() && node.FindAbove<Panel>();
     const auto point = collider->Responds() && !inert ? Driver::Reach(node) : std::nullopt;
     if (!point) continue;
     const Ref<Label> label = node.FindBelow<Label>();
-    buttons.Push(Json::Object({{"name", node.path()}, {"text", label ? label->text() : ""}, {"x", std::lround(point->x)}, {"y", std::lround(point->y)}}));
+    buttons.Push(Json::Object({{"name", node.path()},
+                               {"text", label ? label->text() : ""},
+                               {"x", std::lround(point->x)},
+                               {"y", std::lround(point->y)}}));
   }
   return buttons;
 }
 
 Json Journal(Driver&) {
   Json lines = Json::Array();
-  for (const std::string& line : Text::Split(Files::TryRead(Service<Sandbox>().folder / "journal.jsonl").value_or(""), "\n")) {
+  for (const std::string& line :
+       Text::Split(Files::TryRead(Service<Sandbox>().folder / "journal.jsonl").value_or(""), "\n")) {
     if (Json entry = Json::TryParse(line); entry.exists()) lines.Push(std::move(entry));
   }
   return lines;
 }
 
 const Driver::Command kJournal{"journal", [](Driver& driver, Arguments& arguments) {
-  const Json lines = Journal(driver);
-  if (arguments.empty()) {
-    driver.answer.Set("journal", lines);
-  } else if (const Json wanted = arguments.Value(); !Holds(lines, wanted)) {
-    throw Error("the journal has no line with {}", wanted.Compact());
-  }
-}};
+                                 const Json lines = Journal(driver);
+                                 if (arguments.empty()) {
+                                   driver.answer.Set("journal", lines);
+                                 } else if (const Json wanted = arguments.Value(); !Holds(lines, wanted)) {
+                                   throw Error("the journal has no line with {}", wanted.Compact());
+                                 }
+                               }};
 
 const Driver::StateMember kMembers[] = {
     {"scene", [](Driver&) -> Json { return Scene::name(); }},

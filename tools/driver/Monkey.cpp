@@ -22,7 +22,8 @@ public:
       // Rotating moves the buttons even on a dead screen, so only their names count.
       Json look = Json::Array({driver.StateAt("scene"), driver.StateAt("board")});
       std::set<std::string> names;
-      for (const Json& button : buttons.items()) names.insert(button["name"].AsText().substr(button["name"].AsText().rfind('/') + 1));
+      for (const Json& button : buttons.items())
+        names.insert(button["name"].AsText().substr(button["name"].AsText().rfind('/') + 1));
       look.Push(Json::ArrayOf(names));
       if (std::exchange(seen, look) != look) lastEffect = driver.platform.clock.Uptime();
       if (driver.platform.clock.Uptime() - lastEffect > kLongestWithoutEffect) {
@@ -75,6 +76,7 @@ private:
   std::mt19937 dice;
 };
 
-const Driver::Command kMonkey{"monkey", [](Driver& driver, Arguments& arguments) { Monkey(driver).Play(arguments.Int()); }};
+const Driver::Command kMonkey{"monkey",
+                              [](Driver& driver, Arguments& arguments) { Monkey(driver).Play(arguments.Int()); }};
 
 }  // namespace

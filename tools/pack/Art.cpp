@@ -72,7 +72,8 @@ void Bleed(Image& image) {
 Piece Shard(const Piece& whole, int index, int count) {
   const Vec2 center = Vec2(whole.image.width, whole.image.height) / 2.f;
   const auto inWedge = [&](int x, int y) {
-    const float turn = std::atan2(static_cast<float>(y) + 0.5f - center.y, static_cast<float>(x) + 0.5f - center.x) / (2 * kPi);
+    const float turn =
+        std::atan2(static_cast<float>(y) + 0.5f - center.y, static_cast<float>(x) + 0.5f - center.x) / (2 * kPi);
     return static_cast<int>((turn + 1.04f) * static_cast<float>(count)) % count == index;
   };
   glm::ivec2 first(center), last(center);
@@ -82,7 +83,10 @@ Piece Shard(const Piece& whole, int index, int count) {
     }
   }
   const float unit = whole.size.x / static_cast<float>(whole.image.width);
-  Piece shard{.image = Image(last.x - first.x + 1, last.y - first.y + 1), .size = Vec2(last - first + 1) * unit, .pivot = whole.pivot - Vec2(first) * unit, .insets = whole.insets};
+  Piece shard{.image = Image(last.x - first.x + 1, last.y - first.y + 1),
+              .size = Vec2(last - first + 1) * unit,
+              .pivot = whole.pivot - Vec2(first) * unit,
+              .insets = whole.insets};
   for (int y = first.y; y <= last.y; ++y) {
     for (int x = first.x; x <= last.x; ++x) {
       Pixel& pixel = shard.image.At(x - first.x, y - first.y) = whole.image.At(x, y);
@@ -95,7 +99,8 @@ Piece Shard(const Piece& whole, int index, int count) {
 
 void AddPieces(const Drawing& drawing, Image image, std::vector<Piece>& pieces) {
   const auto pivot = drawing.Numbers("data-pivot", 2), shards = drawing.Numbers("data-shards", 1);
-  Piece whole{drawing.aliases(), std::move(image), drawing.size, pivot.empty() ? drawing.size / 2.f : Vec2(pivot[0], pivot[1]), drawing.Numbers("data-slice", 4)};
+  Piece whole{drawing.aliases(), std::move(image), drawing.size,
+              pivot.empty() ? drawing.size / 2.f : Vec2(pivot[0], pivot[1]), drawing.Numbers("data-slice", 4)};
   whole.names.push_back(drawing.name);
   whole.insets.resize(4);
   const int count = shards.empty() ? 0 : static_cast<int>(shards[0]);
@@ -108,23 +113,26 @@ void Place(const Piece& piece, const stbrp_rect& slot, const std::string& folder
   const Image& image = piece.image;
   for (int y = 0; y < slot.h; ++y) {
     for (int x = 0; x < slot.w; ++x) {
-      page.At(slot.x + x, slot.y + y) = image.At(std::clamp(x - kPadding, 0, image.width - 1), std::clamp(y - kPadding, 0, image.height - 1));
+      page.At(slot.x + x, slot.y + y) =
+          image.At(std::clamp(x - kPadding, 0, image.width - 1), std::clamp(y - kPadding, 0, image.height - 1));
     }
   }
   for (const std::string& name : piece.names) {
-    sprites.Push(Json::Object({{"name", name},
-                               {"folder", folder},
-                               {"rect", Json::Array({slot.x + kPadding, slot.y + kPadding, image.width, image.height})},
-                               {"size", Json::Array({piece.size.x, piece.size.y})},
-                               {"pivot", Json::Array({piece.pivot.x / piece.size.x, 1 - piece.pivot.y / piece.size.y})},
-                               {"insets", Json::Array({piece.insets[0], piece.insets[3], piece.insets[2], piece.insets[1]})}}));
+    sprites.Push(
+        Json::Object({{"name", name},
+                      {"folder", folder},
+                      {"rect", Json::Array({slot.x + kPadding, slot.y + kPadding, image.width, image.height})},
+                      {"size", Json::Array({piece.size.x, piece.size.y})},
+                      {"pivot", Json::Array({piece.pivot.x / piece.size.x, 1 - piece.pivot.y / piece.size.y})},
+                      {"insets", Json::Array({piece.insets[0], piece.insets[3], piece.insets[2], piece.insets[1]})}}));
   }
 }
 
 // Writes the sheet's pages into the cache, and last the list of them.
 void BakeSheet(const Sheet& sheet, const Files::Path& cache) {
   std::vector<Piece> pieces;
-  for (const Drawing* drawing : sheet.drawings) AddPieces(*drawing, Image::Decode(Files::Read(cache / (drawing->fingerprint + ".png"))), pieces);
+  for (const Drawing* drawing : sheet.drawings)
+    AddPieces(*drawing, Image::Decode(Files::Read(cache / (drawing->fingerprint + ".png"))), pieces);
   std::vector<stbrp_rect> waiting;
   glm::ivec2 room(kPageSide);
   for (const Piece& piece : pieces) {
@@ -173,7 +181,8 @@ std::vector<Sheet> GroupIntoSheets(const std::vector<Drawing>& drawings, const F
     Sheet& sheet = grouped[large ? drawing.file : drawing.file.parent_path()];
     sheet.folder = drawing.file.parent_path().lexically_relative(folder);
     sheet.drawings.push_back(&drawing);
-    sheet.key = Md5(fmt::format("{} {} {} {} {}", kBakerVersion, sheet.key, sheet.folder, drawing.name, drawing.fingerprint));
+    sheet.key =
+        Md5(fmt::format("{} {} {} {} {}", kBakerVersion, sheet.key, sheet.folder, drawing.name, drawing.fingerprint));
   }
   std::vector<Sheet> sheets;
   for (auto& [path, sheet] : grouped) sheets.push_back(std::move(sheet));
@@ -204,7 +213,9 @@ Pack::Assets Pack::BakeArt(const Files::Path& folder, const Files::Path& cache) 
     for (const Json& page : pages.items()) {
       for (const Json& sprite : page["sprites"].items()) {
         const auto [earlier, fresh] = folderOf.emplace(sprite["name"].AsText(), sheet.folder);
-        if (!fresh) throw Error("{}: the sprite name \"{}\" is taken in {}", (folder / sheet.folder).string(), earlier->first, earlier->second);
+        if (!fresh)
+          throw Error("{}: the sprite name \"{}\" is taken in {}", (folder / sheet.folder).string(), earlier->first,
+                      earlier->second);
       }
       assets[page["file"].AsText()] = Files::Read(cache / page["file"].AsText());
       index.Push(page);

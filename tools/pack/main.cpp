@@ -21,10 +21,12 @@ using Files::Path;
 // What the game and a downloadable bundle have in common.
 Pack::Assets GatherResources(const Path& content, const Path& cache) {
   Pack::Assets assets = Pack::BakeArt(content / "art", cache);
-  const std::pair<const char*, const char*> kCopied[] = {{"templates", ".xml"}, {"clips", ".json"}, {"tutorials", ".json"}, {"audio", ".ogg"}};
+  const std::pair<const char*, const char*> kCopied[] = {
+      {"templates", ".xml"}, {"clips", ".json"}, {"tutorials", ".json"}, {"audio", ".ogg"}};
   for (const auto& [folder, ending] : kCopied) {
     for (const Path& file : Files::List(content / folder, ending)) {
-      assets[file.lexically_relative(content)] = file.extension() == ".json" ? Files::ReadJson(file).Compact() : Files::Read(file);
+      assets[file.lexically_relative(content)] =
+          file.extension() == ".json" ? Files::ReadJson(file).Compact() : Files::Read(file);
     }
   }
   return assets;
@@ -59,7 +61,8 @@ void PackContent(const Path& content, const Path& output, const Path& cache, std
   for (const Path font : fonts) assets["fonts" / font.filename()] = Files::Read(font);
 
   Json settings = Json::Object();
-  for (const Path& file : Files::List(content / "settings", ".json")) MergeSettings(settings, Files::ReadJson(file), file);
+  for (const Path& file : Files::List(content / "settings", ".json"))
+    MergeSettings(settings, Files::ReadJson(file), file);
   assets["settings.json"] = settings.Indented();
 
   const Pack::Texts texts = Pack::ReadTexts(content / "texts");

@@ -10,18 +10,24 @@ void TweenData::Members(RecordIO& io) { io("type", type); }
 
 void FrameObject::Members(RecordIO& io) {
   io("reference", reference)("name", name)("x", x)("y", y)("scaleX", scaleX)("scaleY", scaleY);
-  io("anchorX", anchorX)("anchorY", anchorY)("visible", visible)("rotation", rotation)("colorTransform", colorTransform);
+  io("anchorX", anchorX)("anchorY", anchorY)("visible", visible)("rotation", rotation)("colorTransform",
+                                                                                       colorTransform);
 }
 
-void Frame::Members(RecordIO& io) { io("name", name)("index", index)("duration", duration)("objects", objects)("tween", tween); }
+void Frame::Members(RecordIO& io) {
+  io("name", name)("index", index)("duration", duration)("objects", objects)("tween", tween);
+}
 
 void AnimLayer::Members(RecordIO& io) { io("name", name)("index", index)("frames", frames); }
 
 void Library::Members(RecordIO& io) {
-  io("name", name)("type", type)("totalFrames", totalFrames)("layers", layers)("atlas", atlas)("width", width)("height", height);
+  io("name", name)("type", type)("totalFrames", totalFrames)("layers", layers)("atlas", atlas)("width", width)("height",
+                                                                                                               height);
 }
 
-void QVSprite::Members(RecordIO& io) { io("name", name)("x", x)("y", y)("w", w)("h", h)("rotated", rotated)("trimmed", trimmed); }
+void QVSprite::Members(RecordIO& io) {
+  io("name", name)("x", x)("y", y)("w", w)("h", h)("rotated", rotated)("trimmed", trimmed);
+}
 
 void Atlas::Members(RecordIO& io) { io("name", name)("textures", textures)("file", file); }
 
@@ -52,7 +58,8 @@ void AtlasData::Init() {
   }
 }
 
-MovieClipControllerData::MovieClipControllerData(std::string_view data) : atlasData(FromJson<AtlasData>(Json::Parse(data))) {
+MovieClipControllerData::MovieClipControllerData(std::string_view data)
+    : atlasData(FromJson<AtlasData>(Json::Parse(data))) {
   atlasData.Init();
 }
 

@@ -23,7 +23,8 @@ const Library* MovieClipController::FindMovieClipData(std::string_view name) {
     }
   }
   const std::vector<Library>& library = data->atlasData.library;
-  const auto entry = std::ranges::find_if(library, [&](const Library& each) { return each.type == Library::TYPE_CLIP && each.name == name; });
+  const auto entry = std::ranges::find_if(
+      library, [&](const Library& each) { return each.type == Library::TYPE_CLIP && each.name == name; });
   return entry == library.end() ? nullptr : &*entry;
 }
 
@@ -42,7 +43,9 @@ Ref<Node> MovieClipController::GetMovieClip(const std::string& name, int sorting
   return root.node();
 }
 
-void Movie::Fields(FieldList& fields) { MovieClipController::Fields(fields("symbol", symbol)("sortingOrder", sortingOrder)); }
+void Movie::Fields(FieldList& fields) {
+  MovieClipController::Fields(fields("symbol", symbol)("sortingOrder", sortingOrder));
+}
 
 void Movie::OnCreate() {
   const Ref<Node> made = GetMovieClip(symbol, sortingOrder, Layer::Inherited);
@@ -64,7 +67,8 @@ Ref<MovieClip> MovieClipPoolHelper::Grow() {
 }
 
 Ref<MovieClip> MovieClipPoolHelper::Pop() {
-  const auto idle = std::ranges::find_if(list, [](const Ref<MovieClip>& clip) { return clip && !clip->node().IsActive(); });
+  const auto idle =
+      std::ranges::find_if(list, [](const Ref<MovieClip>& clip) { return clip && !clip->node().IsActive(); });
   const Ref<MovieClip> clip = idle != list.end() ? *idle : Grow();
   if (clip) clip->node().SetActive(true);
   return clip;

@@ -17,7 +17,8 @@ Vec2 Turned(Vec2 point, Vec2 center, float degrees) {
 
 }  // namespace
 
-QVTween::QVTween(const Frame& start, const Frame& end) : from(&start), to(&end), fromObj(&start.objects.front()), toObj(&end.objects.front()) {
+QVTween::QVTween(const Frame& start, const Frame& end)
+    : from(&start), to(&end), fromObj(&start.objects.front()), toObj(&end.objects.front()) {
   const Vec2 origin = TurnedOrigin(*toObj);
   positionXLength = toObj->x - origin.x;
   positionYLength = -toObj->y - origin.y;
@@ -37,7 +38,8 @@ FrameObject QVTween::GetObjectOnFrame(int frameIndex) const {
   between.scaleX = Lerp(fromObj->scaleX, toObj->scaleX, t);
   between.scaleY = Lerp(fromObj->scaleY, toObj->scaleY, t);
   between.rotation = Lerp(fromObj->rotation, toObj->rotation, t);
-  between.colorTransform = {Lerp(fromObj->colorTransform.colorAlphaPercent, toObj->colorTransform.colorAlphaPercent, t)};
+  between.colorTransform = {
+      Lerp(fromObj->colorTransform.colorAlphaPercent, toObj->colorTransform.colorAlphaPercent, t)};
   between.x = t * positionXLength;
   between.y = -t * positionYLength;
   return between;
@@ -55,7 +57,8 @@ void LayerObject::Update(const Frame& frame, const FrameObject& obj) {
 
   const auto& library = layer.parent.root->libraryDict();
   const auto entry = library.find(obj.reference);
-  if (entry == library.end()) throw Error("The clip \"{}\" refers to \"{}\", which its data lacks", layer.parent.data->name, obj.reference);
+  if (entry == library.end())
+    throw Error("The clip \"{}\" refers to \"{}\", which its data lacks", layer.parent.data->name, obj.reference);
   if (!go) go = Node::Create(obj.name, &layer.parent.node());
   entry->second->type == Library::TYPE_IMAGE ? CreateImage(*entry->second) : CreateMovieClip(*entry->second);
   SetTransform(obj);
@@ -137,7 +140,8 @@ void MovieClipLayer::ShowKeyframe(const Frame& keyframe) {
     object->SetShown(true);
   }
   const auto next = std::ranges::find_if(data.frames, [&](const Frame& frame) { return frame.index > keyframe.index; });
-  if (!keyframe.tween.type.empty() && !keyframe.objects.empty() && next != data.frames.end() && !next->objects.empty()) {
+  if (!keyframe.tween.type.empty() && !keyframe.objects.empty() && next != data.frames.end() &&
+      !next->objects.empty()) {
     tween.emplace(keyframe, *next);
   }
 }

@@ -10,8 +10,8 @@ public:
   // Ignored while a flight is under way.
   void Throw(Vec3 destinationPos, bool bInLocalSpace, Action OnFlyEndedCallback);
 
-  float h = 50;             // The height term of the launch angle.
-  float flyingAccel = 40;   // Units of flight time to a second.
+  float h = 50;            // The height term of the launch angle.
+  float flyingAccel = 40;  // Units of flight time to a second.
   float g = 9.81f;
   bool IsFlying = false;
 

@@ -42,7 +42,9 @@ std::string QVExtension::ToString(float input, std::string_view format, bool tru
   return text;
 }
 
-void QVExtension::PlaySFX(AudioSource& source, const std::string& clip, float volume) { source.PlayOneShot(clip, volume); }
+void QVExtension::PlaySFX(AudioSource& source, const std::string& clip, float volume) {
+  source.PlayOneShot(clip, volume);
+}
 
 void QVExtension::PlaySFX(AudioSource& source) { PlaySFX(source, source.clip); }
 

@@ -29,7 +29,9 @@ bool IsPunctuation(char32_t character) {
 
 std::string StringExtensions::ExtractLetters(std::string_view input, bool leavePunctuation) {
   std::u32string kept = Text::Decode(input);
-  std::erase_if(kept, [&](char32_t character) { return !IsLetter(character) && !(leavePunctuation && IsPunctuation(character)); });
+  std::erase_if(kept, [&](char32_t character) {
+    return !IsLetter(character) && !(leavePunctuation && IsPunctuation(character));
+  });
   return Text::Encode(kept);
 }
 

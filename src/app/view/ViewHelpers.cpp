@@ -59,7 +59,8 @@ void SpriteLibrary::ClearAll() {
 void WuiHelper::setButtonEnabled(Button& button, bool enabled) {
   constexpr Color kDisabled{0.494f, 0.517f, 0.549f};
   button.SetIsEnabled(enabled);
-  if (const Ref<Node> label = button.node().FindChild("Label")) label->Get<Widget>().color = enabled ? Color() : kDisabled;
+  if (const Ref<Node> label = button.node().FindChild("Label"))
+    label->Get<Widget>().color = enabled ? Color() : kDisabled;
 }
 
 Vec3 WuiHelper::WUIToSk2dWorldPoint(const WorldCamera& camera, Vec3 point) {

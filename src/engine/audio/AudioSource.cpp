@@ -23,7 +23,9 @@ bool AudioSource::Exists(const std::string& clip) { return Service<Resources>().
 
 void AudioSource::PlayDetached(const std::string& clip, float volume) { StartVoice(clip, volume, false); }
 
-void AudioSource::Fields(FieldList& fields) { fields("clip", clip, Asset::Sound)("loop", loop)("volume", level)("mute", muted); }
+void AudioSource::Fields(FieldList& fields) {
+  fields("clip", clip, Asset::Sound)("loop", loop)("volume", level)("mute", muted);
+}
 
 void AudioSource::Play() {
   Service<Speaker>().Stop(ownVoice);

@@ -34,12 +34,14 @@ const Touch* Input::pointer() const {
 }
 
 void Input::BeginFrame() {
-  std::erase_if(fingers, [](const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.finger == kWheelFinger; });
+  std::erase_if(fingers,
+                [](const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.finger == kWheelFinger; });
   for (Touch& touch : fingers) touch = {touch.finger, TouchPhase::Stationary, touch.position, Vec2(0)};
   keys.clear();
   text.clear();
   pinch = 1;
-  while (!queue.empty() && std::visit([this](const auto& event) { return Apply(event); }, queue.front())) queue.pop_front();
+  while (!queue.empty() && std::visit([this](const auto& event) { return Apply(event); }, queue.front()))
+    queue.pop_front();
   if (pointer()) position = pointer()->position;
 }
 

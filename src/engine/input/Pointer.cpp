@@ -32,7 +32,8 @@ void Pointer::Dispatch() {
   const Input& input = Service<Input>();
   if (input.pinch != 1) {
     const Ref<Collider> hovered = HitTest(Input::pointerPosition());
-    if (const Ref<ScrollView> view = hovered ? hovered->node().FindAbove<ScrollView>() : nullptr) view->Wheel(input.pinch < 1 ? 1 : -1);
+    if (const Ref<ScrollView> view = hovered ? hovered->node().FindAbove<ScrollView>() : nullptr)
+      view->Wheel(input.pinch < 1 ? 1 : -1);
   }
   const Touch* touch = input.pointer();
   if (!touch) return;
@@ -72,8 +73,9 @@ void Pointer::Release(Vec2 point) {
   if (scrollView) scrollView->Release();
   // A button shrinks under the finger, so what counts is that it is still within reach, wherever the press was.
   const Ref<Collider> under = HitTest(point);
-  const bool reachable = collider && collider->Responds() &&
-                         (under == collider || HitTest(NodeToScreen(collider->node()).Apply(collider->box().center())) == collider);
+  const bool reachable =
+      collider && collider->Responds() &&
+      (under == collider || HitTest(NodeToScreen(collider->node()).Apply(collider->box().center())) == collider);
   const bool clicked = !dragged && (fellThrough ? !under : reachable);
   Tell(&PointerHandler::OnPointerPress, &Collider::onPress, false);
   if (clicked) Tell(&PointerHandler::OnPointerClick, &Collider::onClick);

@@ -11,7 +11,8 @@ namespace {
 
 using Property = AnimatorGraph::Property;
 
-constexpr const char* kPropertyNames[] = {"at", "move", "scale", "rotation", "alpha", "color", "active", "sprite", "value"};
+constexpr const char* kPropertyNames[] = {"at",    "move",   "scale",  "rotation", "alpha",
+                                          "color", "active", "sprite", "value"};
 
 template <class T>
 T Parsed(std::string_view text, const Node& holder) {

@@ -42,7 +42,8 @@ std::optional<Curve> Curve::Named(std::string_view name) {
 
 float Curve::operator()(float time) const {
   if (points.empty()) return std::clamp(time, 0.f, 1.f);
-  const std::size_t next = std::ranges::upper_bound(points, time, {}, [](Vec2 point) { return point.x; }) - points.begin();
+  const std::size_t next =
+      std::ranges::upper_bound(points, time, {}, [](Vec2 point) { return point.x; }) - points.begin();
   if (next == 0) return points.front().y;
   if (next == points.size()) return points.back().y;
   const Vec2 from = points[next - 1], to = points[next];

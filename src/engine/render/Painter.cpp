@@ -11,7 +11,9 @@
 namespace {
 
 Pixel ToPixel(Color color, float alpha) {
-  const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.f) * 255 + 0.5f : 0); };
+  const auto byte = [](float channel) {
+    return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.f) * 255 + 0.5f : 0);
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(std::min(color.a, 1.f) * alpha)};
 }
 
@@ -66,14 +68,16 @@ void Painter::Fill(const Page& page, const Quad& quad, const Rect& uv, Color bot
   Emit(page, corners, kIndices, nullptr);
 }
 
-void Painter::Triangles(const Page& page, std::span<const Vertex> vertices, std::span<const int> indices, const Rect& within) {
+void Painter::Triangles(const Page& page, std::span<const Vertex> vertices, std::span<const int> indices,
+                        const Rect& within) {
   std::vector<Vertex> placed(vertices.begin(), vertices.end());
   for (Vertex& vertex : placed) vertex.position = toWindow.Apply(vertex.position);
   const Rect limit = Rounded(toWindow.Apply(within));
   if (!placed.empty()) Emit(page, placed, indices, &limit);
 }
 
-void Painter::Emit(const Page& page, std::span<const Vertex> vertices, std::span<const int> indices, const Rect* within) {
+void Painter::Emit(const Page& page, std::span<const Vertex> vertices, std::span<const int> indices,
+                   const Rect* within) {
   Rect bounds{vertices[0].position, vertices[0].position};
   for (const Vertex& vertex : vertices) bounds = bounds.Union({vertex.position, vertex.position});
   for (const Rect& window : windows) {

@@ -4,7 +4,9 @@
 
 // A component as the screen has it: where it is, how faded, and how clipped.
 struct Sighting {
-  bool IsShownAt(Vec2 screenPoint) const { return clip.Contains(screenPoint) && (hole.empty() || !hole.Contains(screenPoint)); }
+  bool IsShownAt(Vec2 screenPoint) const {
+    return clip.Contains(screenPoint) && (hole.empty() || !hole.Contains(screenPoint));
+  }
 
   Component* component = nullptr;
   Transform toScreen;

@@ -69,7 +69,8 @@ void Node::SetSiblingIndex(int index) {
   Node& holder = *Ref<Node>(above);
   auto self = Detach();
   above = &holder;
-  holder.ownedChildren.insert(holder.ownedChildren.begin() + std::clamp(index, 0, holder.childCount()), std::move(self));
+  holder.ownedChildren.insert(holder.ownedChildren.begin() + std::clamp(index, 0, holder.childCount()),
+                              std::move(self));
 }
 
 bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (above && above->IsWithin(ancestor)); }

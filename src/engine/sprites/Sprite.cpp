@@ -45,7 +45,8 @@ void Sprite::Paint(Painter& painter) const {
   if (!frame()) return;
   Rect area = box();
   if (keepAspect) {
-    area = Rect::Around(area.center(), shown->size * std::min(area.width() / shown->size.x, area.height() / shown->size.y));
+    area = Rect::Around(area.center(),
+                        shown->size * std::min(area.width() / shown->size.x, area.height() / shown->size.y));
   }
   if (shown->IsSliced() && !keepAspect) {
     PaintSlices(painter, area);

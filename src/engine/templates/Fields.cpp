@@ -66,7 +66,8 @@ void ParseField(std::string_view text, Color& value, const Node&) {
     return;
   }
   unsigned bits = 0;
-  const bool hex = std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ptr == text.data() + text.size();
+  const bool hex =
+      std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ptr == text.data() + text.size();
   if (!hex || (text.size() != 7 && text.size() != 9)) throw Error("\"{}\" is not a colour", text);
   value = text.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, static_cast<float>(bits & 255) / 255);
 }
@@ -118,7 +119,8 @@ std::unique_ptr<Component> ComponentType::Make(std::string_view name) {
 
 std::unique_ptr<Component> ComponentType::MakeAnother(const Component& original) {
   const auto entry = TheRegistry().byType.find(typeid(original));
-  if (entry == TheRegistry().byType.end()) throw Error("{} is not registered and cannot be cloned", TypeName(typeid(original)));
+  if (entry == TheRegistry().byType.end())
+    throw Error("{} is not registered and cannot be cloned", TypeName(typeid(original)));
   return entry->second.second();
 }
 

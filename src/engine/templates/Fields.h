@@ -146,6 +146,6 @@ public:
   static bool Is(const Component& component, std::string_view name);
 };
 
-#define REGISTER_COMPONENT(Class)                           \
+#define REGISTER_COMPONENT(Class)                                  \
   static const ComponentType kTypeOf##Class(#Class, typeid(Class), \
                                             []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); })

@@ -181,7 +181,8 @@ Xml ExpandFile(std::string_view path, const Xml& use, int depth) {
   Parameters parameters;
   for (const Xml& child : root.children) {
     if (child.name != "param") continue;
-    for (const auto& [name, fallback] : Substituted(child, parameters).attributes) parameters[name] = use.Get(name, fallback);
+    for (const auto& [name, fallback] : Substituted(child, parameters).attributes)
+      parameters[name] = use.Get(name, fallback);
   }
   std::vector<Xml> expanded;
   ExpandInto(expanded, root, parameters, depth);

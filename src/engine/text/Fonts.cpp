@@ -19,7 +19,8 @@ constexpr int kRasterPixels[] = {32, 48, 64, 96, 160};
 constexpr float kOversampling = 1.6f;
 
 TextStyle ReadStyle(const Xml& element, TextStyle style) {
-  element.Allow({"name", "like", "font", "latinFont", "size", "color", "bottom", "ink", "weight", "outline", "shadow", "spacing"});
+  element.Allow({"name", "like", "font", "latinFont", "size", "color", "bottom", "ink", "weight", "outline", "shadow",
+                 "spacing"});
   const Node nowhere("");
   const auto read = [&](std::string_view name, auto& value) {
     if (const std::string* text = element.Find(name)) ParseField(*text, value, nowhere);
@@ -92,8 +93,9 @@ float Fonts::Advance(const std::string& font, char32_t character, char32_t next)
 }
 
 const Fonts::Glyph& Fonts::Draw(const std::string& font, char32_t character, float size, float spread) {
-  const int pixels = *std::find_if(std::begin(kRasterPixels), std::end(kRasterPixels) - 1,
-                                   [&](int candidate) { return static_cast<float>(candidate) >= size * kOversampling; });
+  const int pixels = *std::find_if(std::begin(kRasterPixels), std::end(kRasterPixels) - 1, [&](int candidate) {
+    return static_cast<float>(candidate) >= size * kOversampling;
+  });
   TTF_Font* sized = Open(font, pixels);
   const auto [entry, fresh] = glyphs.try_emplace({sized, character, spread});
   Glyph& glyph = entry->second;
@@ -147,10 +149,12 @@ void Fonts::Place(const Coverage& shape, Glyph& glyph) {
     page.y += std::exchange(page.rowHeight, 0);
   }
   if (!page.texture || page.y + shape.height > kPageSide) {
-    auto coverage = std::make_shared<Coverage>(Coverage{kPageSide, kPageSide, std::vector<std::uint8_t>(kPageSide * kPageSide)});
+    auto coverage =
+        std::make_shared<Coverage>(Coverage{kPageSide, kPageSide, std::vector<std::uint8_t>(kPageSide * kPageSide)});
     const auto load = [coverage] {
       Image image(kPageSide, kPageSide);
-      std::ranges::transform(coverage->values, image.pixels.begin(), [](std::uint8_t a) { return Pixel{255, 255, 255, a}; });
+      std::ranges::transform(coverage->values, image.pixels.begin(),
+                             [](std::uint8_t a) { return Pixel{255, 255, 255, a}; });
       return image;
     };
     page = {coverage, std::make_shared<Texture>(Texture{kPageSide, kPageSide, load, nullptr})};

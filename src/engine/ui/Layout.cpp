@@ -58,7 +58,8 @@ void Arrangement::Arrange(const std::function<Rect(const Node&)>& boxOf, Vec2 ga
     pen[across] += thickness + gap[across];
   }
   const Vec2 topLeft = whole * Vec2(-pivot.fraction.x, 1 - pivot.fraction.y);
-  for (const Item& item : items) item.node->MoveTo(topLeft + Vec2(item.corner.x - item.box.min.x, -item.corner.y - item.box.max.y));
+  for (const Item& item : items)
+    item.node->MoveTo(topLeft + Vec2(item.corner.x - item.box.min.x, -item.corner.y - item.box.max.y));
 }
 
 void Grid::Fields(FieldList& fields) { Arrangement::Fields(fields("cell", cell)); }
@@ -70,11 +71,14 @@ void Grid::Reposition() {
 void Table::Fields(FieldList& fields) { Arrangement::Fields(fields("gap", gap)("align", align)); }
 
 void Table::Reposition() {
-  Arrange([](const Node& child) { return Transform::Of(Vec3(0), child.rotation, child.scale).Apply(WidgetBounds(child)); }, gap, align);
+  Arrange(
+      [](const Node& child) { return Transform::Of(Vec3(0), child.rotation, child.scale).Apply(WidgetBounds(child)); },
+      gap, align);
 }
 
 void Anchor::Fields(FieldList& fields) {
-  fields("target", target)("side", side)("offset", offset)("portraitSide", portraitSide)("portraitOffset", portraitOffset);
+  fields("target", target)("side", side)("offset", offset)("portraitSide", portraitSide)("portraitOffset",
+                                                                                         portraitOffset);
 }
 
 void Anchor::Reposition() {
@@ -84,7 +88,8 @@ void Anchor::Reposition() {
     const Transform fromWorld = node().parent() ? node().parent()->toWorld().Inverse() : Transform();
     frame = (fromWorld * target->node().toWorld()).Apply(target->box());
   }
-  node().MoveTo(frame.At((upright ? portraitSide.value_or(side) : side).fraction) + (upright ? portraitOffset.value_or(offset) : offset));
+  node().MoveTo(frame.At((upright ? portraitSide.value_or(side) : side).fraction) +
+                (upright ? portraitOffset.value_or(offset) : offset));
 }
 
 void FillScreen::Fields(FieldList& fields) { fields("stretch", stretch); }

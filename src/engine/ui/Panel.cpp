@@ -5,7 +5,9 @@
 
 REGISTER_COMPONENT(Panel);
 
-void Panel::Fields(FieldList& fields) { fields("depth", depth)("clip", clip)("clipCenter", clipCenter)("invertClip", invertClip); }
+void Panel::Fields(FieldList& fields) {
+  fields("depth", depth)("clip", clip)("clipCenter", clipCenter)("invertClip", invertClip);
+}
 
 bool Panel::IsVisible(const Node& content) const {
   if (!Clips()) return true;

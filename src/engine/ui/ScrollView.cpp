@@ -21,7 +21,8 @@ constexpr float kFarAway = 1e9f;
 }  // namespace
 
 void ScrollView::Fields(FieldList& fields) {
-  fields("content", content)("axis", axis, kAxisNames)("bounded", bounded)("snaps", snaps)("springStrength", springStrength);
+  fields("content", content)("axis", axis, kAxisNames)("bounded", bounded)("snaps", snaps)("springStrength",
+                                                                                           springStrength);
 }
 
 void ScrollView::SetOffset(float newOffset) {
@@ -57,7 +58,8 @@ Ref<Node> ScrollView::ChildCenteredAt(float wanted) const {
 float ScrollView::Clamped(float wanted) const {
   if (!bounded) return wanted;
   const Rect view = node().Get<Panel>().clipBox(), bounds = WidgetBounds(*content, node());
-  const float lowest = offset() + (view.max - bounds.max)[axisIndex()], highest = offset() + (view.min - bounds.min)[axisIndex()];
+  const float lowest = offset() + (view.max - bounds.max)[axisIndex()],
+              highest = offset() + (view.min - bounds.min)[axisIndex()];
   if (lowest > highest) return axis == Axis::Horizontal ? highest : lowest;
   return std::clamp(wanted, lowest, highest);
 }
@@ -88,7 +90,8 @@ void ScrollView::Release() {
 
 void ScrollView::Wheel(int notches) {
   if (!enabled()) return;
-  const float from = target.value_or(offset()), direction = static_cast<float>(axis == Axis::Horizontal ? -notches : notches);
+  const float from = target.value_or(offset()),
+              direction = static_cast<float>(axis == Axis::Horizontal ? -notches : notches);
   if (!snaps) {
     SpringTo(Clamped(from + direction * kWheelStep));
     return;

@@ -11,10 +11,13 @@ REGISTER_COMPONENT(Shade);
 
 namespace {
 
-constexpr const char* kSideNames[] = {"topLeft", "top", "topRight", "left", "center", "right", "bottomLeft", "bottom", "bottomRight"};
+constexpr const char* kSideNames[] = {"topLeft", "top",        "topRight", "left",       "center",
+                                      "right",   "bottomLeft", "bottom",   "bottomRight"};
 
 void Enclose(const Node& node, const Transform& placement, std::optional<Rect>& bounds) {
-  const auto include = [&](const Rect& box) { bounds = placement.Apply(box).Union(bounds.value_or(placement.Apply(box))); };
+  const auto include = [&](const Rect& box) {
+    bounds = placement.Apply(box).Union(bounds.value_or(placement.Apply(box)));
+  };
   if (const Ref<Panel> panel = node.Find<Panel>(); panel && panel->Clips() && !panel->invertClip) {
     include(panel->clipBox());
     return;
@@ -50,7 +53,8 @@ Rect WidgetBounds(const Node& content, const Node& relativeTo) {
   // Going up by local placements keeps the answer right while an ancestor is scaled to nothing.
   Transform placement;
   if (content.IsWithin(relativeTo)) {
-    for (const Node* node = &content; node && node != &relativeTo; node = node->parent()) placement = node->toParent() * placement;
+    for (const Node* node = &content; node && node != &relativeTo; node = node->parent())
+      placement = node->toParent() * placement;
   } else {
     placement = relativeTo.toWorld().Inverse() * content.toWorld();
   }

@@ -56,7 +56,8 @@ void SystemBrowser::Open(const std::string& url) {
 }
 
 MixerSpeaker::MixerSpeaker() : channels(kChannels) {
-  open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+  open =
+      SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
   if (open) {
     Mix_AllocateChannels(kChannels);
   } else {

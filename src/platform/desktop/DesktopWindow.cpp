@@ -34,18 +34,24 @@ DesktopWindow::DesktopWindow(const Options& options) {
   if (!SDL_getenv("SDL_VIDEODRIVER") && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
     throw Error("Cannot open a window: there is no display");
   }
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window = {SDL_CreateWindow("Lindwood", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags), SDL_DestroyWindow};
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window = {SDL_CreateWindow("Lindwood", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                             flags),
+            SDL_DestroyWindow};
   if (!window) throw Error("Cannot open a window: {}", SDL_GetError());
   SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);
   // Textures hold on to the renderer, and the renderer to its window.
-  renderer = {SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), [window = window](SDL_Renderer* ending) { SDL_DestroyRenderer(ending); }};
+  renderer = {SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC),
+              [window = window](SDL_Renderer* ending) { SDL_DestroyRenderer(ending); }};
   if (!renderer) throw Error("Cannot draw: {}", SDL_GetError());
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
 }
 
 void DesktopWindow::SetIcon(const Image& icon) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height, 32,
+                                         icon.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window.get(), surface);
   SDL_FreeSurface(surface);
 }
@@ -65,7 +71,8 @@ Vec2 DesktopWindow::ToPixels(int x, int y) const {
 std::vector<InputEvent> DesktopWindow::Poll(double seconds) {
   std::vector<InputEvent> input;
   SDL_Event event;
-  for (int got = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000))); got; got = SDL_PollEvent(&event)) {
+  for (int got = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000))); got;
+       got = SDL_PollEvent(&event)) {
     if (auto translated = Translate(event)) input.push_back(*std::move(translated));
   }
   return input;
@@ -76,14 +83,20 @@ std::optional<InputEvent> DesktopWindow::Translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      return TouchEvent{0, event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, ToPixels(event.button.x, event.button.y)};
+      return TouchEvent{0, event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
+                        ToPixels(event.button.x, event.button.y)};
     case SDL_MOUSEMOTION: return TouchEvent{0, TouchPhase::Moved, ToPixels(event.motion.x, event.motion.y)};
-    case SDL_MOUSEWHEEL: return PinchEvent{std::pow(kPinchPerNotch, event.wheel.preciseY), ToPixels(event.wheel.mouseX, event.wheel.mouseY)};
+    case SDL_MOUSEWHEEL:
+      return PinchEvent{std::pow(kPinchPerNotch, event.wheel.preciseY),
+                        ToPixels(event.wheel.mouseX, event.wheel.mouseY)};
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began : event.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
-      return TouchEvent{1 + static_cast<int>(event.tfinger.fingerId & 0xffffff), phase, Vec2(event.tfinger.x, event.tfinger.y) * Vec2(pixelSize())};
+      const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                               : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                            : TouchPhase::Moved;
+      return TouchEvent{1 + static_cast<int>(event.tfinger.fingerId & 0xffffff), phase,
+                        Vec2(event.tfinger.x, event.tfinger.y) * Vec2(pixelSize())};
     }
     case SDL_KEYDOWN: return KeyOf(event.key);
     case SDL_TEXTINPUT: return TextEvent{event.text.text};
@@ -100,10 +113,12 @@ std::optional<InputEvent> DesktopWindow::Translate(const SDL_Event& event) {
 SDL_Texture* DesktopWindow::Upload(const Texture& texture) {
   if (!texture.uploaded) {
     const Image image = texture.load();
-    SDL_Texture* made = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     SDL_UpdateTexture(made, nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Pixel)));
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    texture.uploaded = std::shared_ptr<SDL_Texture>(made, [owner = renderer](SDL_Texture* ending) { SDL_DestroyTexture(ending); });
+    texture.uploaded =
+        std::shared_ptr<SDL_Texture>(made, [owner = renderer](SDL_Texture* ending) { SDL_DestroyTexture(ending); });
   }
   return static_cast<SDL_Texture*>(texture.uploaded.get());
 }
@@ -119,8 +134,10 @@ void DesktopWindow::Present(Picture picture) {
     const glm::ivec2 corner(batch.clip.min), size(batch.clip.size());
     const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
     SDL_RenderSetClipRect(renderer.get(), &clip);
-    SDL_RenderGeometry(renderer.get(), batch.texture ? Upload(*batch.texture) : nullptr, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                       static_cast<int>(batch.vertices.size()), batch.indices.data(), static_cast<int>(batch.indices.size()));
+    SDL_RenderGeometry(renderer.get(), batch.texture ? Upload(*batch.texture) : nullptr,
+                       reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                       static_cast<int>(batch.indices.size()));
   }
   SDL_RenderPresent(renderer.get());
   shown = std::move(picture);

@@ -19,7 +19,8 @@ void Play(DesktopWindow& window, Engine& engine, MixerSpeaker& speaker) {
   const Clock& clock = Service<Clock>();
   double nextTick = clock.Uptime();
   while (!window.closed() && !engine.QuitRequested()) {
-    for (InputEvent& event : window.Poll(engine.paused() ? kNapWhileMinimized : nextTick - clock.Uptime())) engine.Push(std::move(event));
+    for (InputEvent& event : window.Poll(engine.paused() ? kNapWhileMinimized : nextTick - clock.Uptime()))
+      engine.Push(std::move(event));
     if (window.minimized() != engine.paused()) {
       window.minimized() ? engine.Pause() : engine.Resume();
       speaker.SetPaused(window.minimized());

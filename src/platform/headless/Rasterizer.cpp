@@ -62,11 +62,13 @@ void DrawTriangle(Image& target, const Image* texture, const Rect& clip, Vertex 
 Image Rasterize(const Picture& picture) {
   Image target(picture.width, picture.height, Picture::kBackground);
   for (const Batch& batch : picture.batches) {
-    if (batch.texture && !batch.texture->uploaded) batch.texture->uploaded = std::make_shared<Image>(batch.texture->load());
+    if (batch.texture && !batch.texture->uploaded)
+      batch.texture->uploaded = std::make_shared<Image>(batch.texture->load());
     const auto* texture = batch.texture ? static_cast<const Image*>(batch.texture->uploaded.get()) : nullptr;
     const Rect clip = batch.clip.Intersection({{0, 0}, {picture.width, picture.height}});
     for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-      DrawTriangle(target, texture, clip, batch.vertices[batch.indices[i]], batch.vertices[batch.indices[i + 1]], batch.vertices[batch.indices[i + 2]]);
+      DrawTriangle(target, texture, clip, batch.vertices[batch.indices[i]], batch.vertices[batch.indices[i + 1]],
+                   batch.vertices[batch.indices[i + 2]]);
     }
   }
   return target;

@@ -16,7 +16,8 @@ namespace {
 
 void Overlay(Json& settings, const Json& config, const std::string& place) {
   const bool sameKind = settings.IsObject() == config.IsObject() && settings.IsArray() == config.IsArray() &&
-                        settings.IsBool() == config.IsBool() && settings.IsNumber() == config.IsNumber() && !config.IsNull();
+                        settings.IsBool() == config.IsBool() && settings.IsNumber() == config.IsNumber() &&
+                        !config.IsNull();
   if (!sameKind) throw Error("{} has the wrong kind of value", place);
   if (!settings.IsObject()) {
     settings = config;
@@ -32,7 +33,8 @@ void PrepareDataFolder(const std::filesystem::path& folder) {
   std::error_code failure;
   create_directories(folder, failure);
   if (failure || access(folder.c_str(), W_OK | X_OK) != 0) {
-    throw Error("Cannot write to the data folder {}: {}", folder.string(), failure ? failure.message() : std::strerror(errno));
+    throw Error("Cannot write to the data folder {}: {}", folder.string(),
+                failure ? failure.message() : std::strerror(errno));
   }
 }
 

@@ -42,7 +42,8 @@ void Options::SetSize(const std::string& size) {
 Options Options::Parse(int argc, char** argv, Program program) {
   Options options;
   std::string size = "1280x720";
-  CLI::App app(program == Program::Game ? "Lindwood, a fairy-tale match-three game." : "Lindwood without a window, driven by commands: see docs/driver.md.");
+  CLI::App app(program == Program::Game ? "Lindwood, a fairy-tale match-three game."
+                                        : "Lindwood without a window, driven by commands: see docs/driver.md.");
   app.set_version_flag("--version", "Lindwood " LINDWOOD_VERSION);
   CLI::Option* dataFolder = app.add_option("--data-dir", options.dataFolder, "Where saves and caches are kept");
   app.add_option("--config", options.configFile, "A JSON file of settings, such as the hosts of real services");
@@ -55,7 +56,8 @@ Options Options::Parse(int argc, char** argv, Program program) {
     options.dataFolder = UserFolder("XDG_DATA_HOME", ".local/share");
     options.language = SystemLanguage();
     std::error_code absent;
-    if (const auto file = UserFolder("XDG_CONFIG_HOME", ".config") / "config.json"; exists(file, absent)) options.configFile = file;
+    if (const auto file = UserFolder("XDG_CONFIG_HOME", ".config") / "config.json"; exists(file, absent))
+      options.configFile = file;
   } else {
     dataFolder->required();
     app.add_option("--seed", options.seed, "Seeds every random source");

@@ -43,7 +43,9 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path databaseFile)
 
 SqlitePreferences::~SqlitePreferences() { Flush(); }
 
-int SqlitePreferences::Execute(const char* statements) { return sqlite3_exec(database.get(), statements, nullptr, nullptr, nullptr); }
+int SqlitePreferences::Execute(const char* statements) {
+  return sqlite3_exec(database.get(), statements, nullptr, nullptr, nullptr);
+}
 
 int SqlitePreferences::Load() {
   values.clear();
@@ -79,7 +81,8 @@ void SqlitePreferences::Delete(const std::string& key) {
 int SqlitePreferences::WriteChanges() {
   if (const int result = Execute("BEGIN IMMEDIATE"); result != SQLITE_OK) return result;
   for (const std::string& key : changed) {
-    const Statement change = Prepare(database.get(), Has(key) ? "REPLACE INTO prefs(key, value) VALUES(?, ?)" : "DELETE FROM prefs WHERE key = ?");
+    const Statement change = Prepare(
+        database.get(), Has(key) ? "REPLACE INTO prefs(key, value) VALUES(?, ?)" : "DELETE FROM prefs WHERE key = ?");
     if (!change) return sqlite3_errcode(database.get());
     BindText(change, 1, key);
     if (Has(key)) BindText(change, 2, values[key]);

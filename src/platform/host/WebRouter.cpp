@@ -2,7 +2,8 @@
 
 #include "platform/sandbox/Sandbox.h"
 
-WebRouter::WebRouter(Sandbox& standIns, std::string serverAddress) : sandbox(standIns), server(std::move(serverAddress)) {
+WebRouter::WebRouter(Sandbox& standIns, std::string serverAddress)
+    : sandbox(standIns), server(std::move(serverAddress)) {
   if (server.ends_with('/')) server.pop_back();
 }
 
@@ -16,7 +17,8 @@ bool WebRouter::IsReal(const HttpRequest& request) const {
 }
 
 HttpRequest WebRouter::Redirected(HttpRequest request) const {
-  if (!server.empty()) request.url = server + request.url.substr(request.url.find(request.host()) + request.host().size());
+  if (!server.empty())
+    request.url = server + request.url.substr(request.url.find(request.host()) + request.host().size());
   return request;
 }
 

@@ -31,7 +31,9 @@ void Sandbox::Tick() {
   while (!answers.empty() && answers.begin()->first <= tick) Guarded(answers.extract(answers.begin()).mapped());
 }
 
-void Sandbox::ScriptOutcome(std::string_view service, Outcome outcome) { scripted.Edit(service).Push(static_cast<int>(outcome)); }
+void Sandbox::ScriptOutcome(std::string_view service, Outcome outcome) {
+  scripted.Edit(service).Push(static_cast<int>(outcome));
+}
 
 void Sandbox::ScriptReply(std::string_view request, int status, std::string body) {
   scripted.Edit(request).Push(Json::Object({{"status", status}, {"body", std::move(body)}}));
@@ -69,11 +71,13 @@ HttpResponse Sandbox::Answer(const HttpRequest& request) {
   }
   const std::string path = request.path();
   const bool named = request.form && request.form->Has("method");
-  if (const Json reply = TakeNext(named ? request.form->Get("method") + "/" + request.form->Get("action") : path); reply.exists()) {
+  if (const Json reply = TakeNext(named ? request.form->Get("method") + "/" + request.form->Get("action") : path);
+      reply.exists()) {
     if (reply["status"] != 0) response.Finish(reply["status"].AsInt(), reply["body"].AsText());
     return response;
   }
-  const auto route = std::find_if(routes.rbegin(), routes.rend(), [&](const auto& entry) { return path.starts_with(entry.first); });
+  const auto route =
+      std::find_if(routes.rbegin(), routes.rend(), [&](const auto& entry) { return path.starts_with(entry.first); });
   try {
     route == routes.rend() ? response.Finish(404, "") : route->second(request, response);
   } catch (const std::exception& error) {
