@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/scenes/BaseScene.h"
+#include "level/LevelTypes.h"
+
+class GemParticleData;
+class PlayPanel;
+class Sprite;
+
+// Runs one attempt at a level: seeds it, starts the board, lays it out, and decides what follows the end of play.
+// The static state is the level being played, and stays until the next one replaces it.
+class LevelScene : public BaseScene {
+public:
+  // SceneManager::ShowLevel writes these two before it switches scenes.
+  static inline LevelPtr levelLib;
+  static inline std::vector<int> startBoosts;
+  static inline bool playDone = false;
+
+  static Ref<LevelData> levelData();
+  static void SetLevelData(std::shared_ptr<LevelData> data) { currentLevel = std::move(data); }
+  static int LevelSeed() { return seed; }
+  static void SetLevelSeed(int value) { seed = value; }
+  // The coins spent on boosts during this level.
+  static int LevelSpent() { return spent; }
+  static void SetLevelSpent(int coins) { spent = coins; }
+  static bool IsAdvShowedOnLevel() { return advertShown; }
+  static void SetIsAdvShowedOnLevel(bool shown) { advertShown = shown; }
+
+  // Adds the analytics row that ends an attempt.
+  static void LogResult(const LevelData& level, const std::string& status);
+  // After a sign-in from inside a level: play goes on only if the account is beyond that dot.
+  static void OnLevelReauthorizeLogic(int previousSocialNetActiveLevelDotId);
+
+  void Fields(FieldList& fields) override;
+  void UpdateOrientation(ScreenOrientation newOrientation) override;
+
+  // The process runs on every physics step, from the next one on, until it answers true.
+  void AddGemProcess(std::function<bool()> process);
+  // Scatters the active sprites at and below `parts`. Without any, `onDone` is never called.
+  void ShowParts(Node* parts, Action onDone);
+  void OnPlayDone();
+
+  Ref<Sprite> background;
+
+protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnPhysicsStep() override;
+  void OnDestroy() override;
+  void OnAppPause() override { StampQuit(); }
+  void OnAppResume() override;
+  void OnAppQuit() override { StampQuit(); }
+
+private:
+  static void SetLevelSeed();
+  static void StartMusic();
+  static void StampQuit();
+  void LoadPlayPanel();
+  void TryShowTutorial();
+  void ProcessParticles();
+  void ProcessGems();
+
+  Task ResizeBack();
+  static void Resize(ScreenOrientation orientation);
+  static void ZoomCamera(float koef);
+  void ResizePlayPanel(ScreenOrientation orientation);
+
+  void ShowPlayResults();
+
+  static inline std::shared_ptr<LevelData> currentLevel;
+  static inline int seed = 0, spent = 0;
+  static inline bool advertShown = false;
+
+  Ref<PlayPanel> _playPanel;
+  // A finished entry becomes an empty slot, and a list is emptied only when all of it has finished.
+  std::vector<std::function<bool()>> _gemProcesses;
+  std::vector<std::shared_ptr<GemParticleData>> _particles;
+  int _doneProcessesCount = 0, _doneParticleCount = 0;
+};
+
+// A spinner to show while the level scene loads. The scene destroys it.
+class LevelLoadBarController : public Component {
+protected:
+  void OnFirstFrame() override;
+};
