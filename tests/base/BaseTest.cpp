@@ -1,0 +1,149 @@
+#include "base/Bundle.h"
+#include "base/Log.h"
+#include "base/Record.h"
+#include "base/Text.h"
+#include "support/Fixtures.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct Listener : Object {
+  void Hear(int value) { heard.push_back(value); }
+  void Nudge() { heard.push_back(0); }
+  std::vector<int> heard;
+};
+
+TEST(Ref, EmptiesWhenItsTargetGoesAndThrowsIfUsed) {
+  auto listener = std::make_unique<Listener>();
+  const Ref<Listener> ref = *listener;
+  bool called = false;
+  auto bound = Bind(listener.get(), [&] { called = true; });
+  const Listener copy = *listener;
+  listener.reset();
+
+  EXPECT_FALSE(ref);
+  EXPECT_THROW(ref->Nudge(), Error);
+  bound();
+  EXPECT_FALSE(called);
+}
+
+TEST(Event, HandlersMayChangeItMidRaise) {
+  Event<int> event;
+  Listener first, late;
+  auto doomed = std::make_unique<Listener>();
+  bool doomedWasCalled = false;
+  event.Add(&first, [&] {
+    event.Remove(&first);
+    event.Add(&late, &Listener::Hear);
+    doomed.reset();
+  });
+  event.Add(doomed.get(), [&] { doomedWasCalled = true; });
+  event.Add(&first, &Listener::Hear);
+
+  event(1);
+  event(2);
+  EXPECT_THAT(first.heard, ElementsAre(1));
+  EXPECT_THAT(late.heard, ElementsAre(2));
+  EXPECT_FALSE(doomedWasCalled);
+}
+
+TEST(Event, RemovesOneMethodOfOneOwner) {
+  Event<int> event;
+  Listener one, other;
+  for (Listener* listener : {&one, &other}) {
+    event.Add(listener, &Listener::Hear);
+    event.Add(listener, &Listener::Nudge);
+  }
+  event.Remove(&one, &Listener::Hear);
+  event.RaiseOnce(7);
+  event(8);
+  EXPECT_THAT(one.heard, ElementsAre(0));
+  EXPECT_THAT(other.heard, ElementsAre(7, 0));
+}
+
+TEST(Log, AListenerThatLogsDoesNotRecurse) {
+  const Listener owner;
+  int calls = 0;
+  Log::onMessage.Add(&owner, [&] { Log::Info("heard {}", ++calls); });
+  Log::Info("once");
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(Json, KeepsOrderAndTellsAbsentFromNull) {
+  const std::string text = R"({"z":null,"a":[3,"3",0.1,9007199254740993],"й":true})";
+  const Json json = Json::Parse(text);
+  EXPECT_EQ(json.Compact(), text);
+  EXPECT_TRUE(json["z"].IsNull());
+  EXPECT_FALSE(json["y"].exists());
+  EXPECT_EQ(json["a"][0].AsText(), json["a"][1].AsText());
+  EXPECT_EQ(json["a"][1].AsInt(), 3);
+  EXPECT_EQ(json.Path("a/3").AsInt64(), 9007199254740993);
+  EXPECT_FALSE(json.Path("a/2/deeper/0").exists());
+  EXPECT_EQ(Json(0.1f).Compact(), "0.1");
+}
+
+TEST(Json, BadInputThrows) {
+  const Json json = Json::Parse(R"({"list":[1],"word":"x","huge":1e30,"wide":5000000000})");
+  const Action misreadings[] = {
+      [&] { json["list"]["name"]; },
+      [&] { json["list"][1]; },
+      [&] { json["word"].AsInt(); },
+      [&] { json["huge"].AsInt64(); },
+      [&] { json["wide"].AsInt(); },
+      [&] { json["none"].AsText(); },
+      [] { Json::Parse(std::string(100000, '[')); },
+      [] { Json::Parse("1e999"); },
+      [] { Json::Parse(""); },
+  };
+  for (const Action& misreading : misreadings) EXPECT_THROW(misreading(), Error);
+  EXPECT_THAT(FailureOf([] { Json::Parse("{\n  \"a\": ?}"); }), HasSubstr("line 2, column 8"));
+}
+
+struct Shelf {
+  void Members(RecordIO& io) { io("count", count)("shelves", shelves); }
+  int count = 1;
+  std::vector<std::shared_ptr<const Shelf>> shelves;
+};
+
+TEST(Record, KeepsDefaultsAndNamesTheBadMember) {
+  const auto shelf = FromJson<Shelf>(Json::Parse(R"({"count":null,"shelves":[{"count":"4"}]})"));
+  EXPECT_EQ(ToJson(shelf).Compact(), R"({"count":1,"shelves":[{"count":4,"shelves":[]}]})");
+  EXPECT_THAT(FailureOf([] { FromJson<Shelf>(Json::Parse(R"({"shelves":[{"count":[]}]})")); }),
+              HasSubstr("shelves: count: "));
+}
+
+TEST(Text, SurvivesEncodingBothWays) {
+  const std::string text = "a+b &ё=€😀%";
+  EXPECT_EQ(Text::Decode(text).size(), 10u);
+  EXPECT_EQ(Text::Encode(Text::Decode(text)), text);
+  EXPECT_EQ(Text::UrlDecode(Text::UrlEncode(text)), text);
+  EXPECT_EQ(Text::Decode("\xd1z\x80\xe2\x82"), U"\ufffdz\ufffd\ufffd");
+}
+
+TEST(Bundle, NoDamageGoesUnnoticed) {
+  const Bundle bundle({{"one", std::string(300, 'x') + "tail"}, {"empty", ""}});
+  const std::string bytes = bundle.Pack();
+  EXPECT_EQ(Bundle::Open(bytes, "sound").assets, bundle.assets);
+
+  // A flipped byte may fall on a date or a name, but it must never give wrong contents.
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    std::string damaged = bytes;
+    damaged[i] ^= 0x55;
+    try {
+      EXPECT_EQ(Bundle::Open(damaged, "a.zip").Read("one").value_or(*bundle.Read("one")), bundle.Read("one")) << i;
+    } catch (const Error& error) {
+      EXPECT_THAT(error.what(), HasSubstr("a.zip"));
+    }
+    EXPECT_THROW(Bundle::Open(bytes.substr(0, i), "cut"), Error);
+  }
+}
+
+TEST(Files, APathCannotLeaveItsRoot) {
+  EXPECT_EQ(Files::Inside("/root", "/a/../b"), "/root/b");
+  for (const char* path : {"..", "../x", "a/../../x", "/../x"})
+    EXPECT_THROW(Files::Inside("/root", path), Error) << path;
+}
+
+}  // namespace

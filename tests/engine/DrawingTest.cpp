@@ -1,0 +1,165 @@
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteAnimator.h"
+#include "engine/ui/Label.h"
+#include "platform/headless/Rasterizer.h"
+#include "support/Fixtures.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Painting : public EngineTest {
+protected:
+  // The colour at a point measured from the middle of the screen.
+  std::string ColorAt(int x, int y) {
+    const Pixel pixel = Rasterize(driver->engine().Paint()).At(640 + x, 360 - y);
+    return fmt::format("{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b);
+  }
+};
+
+TEST_F(Painting, TheWorldSortsByDepthThenZAndTheInterfaceCoversIt) {
+  Build(R"(
+    <node>
+      <node><Panel depth="1"/><Shade size="10" color="#000001"/></node>
+      <node><Panel/><Shade size="20" color="#000002" depth="9"/><Shade size="30" color="#000003"/></node>
+      <node at="0 0 9"><Shade size="40" color="#000004" depth="1"/></node>
+      <node at="0 0 -1"><Shade size="50" color="#000005"/></node>
+      <node><Shade size="60" color="0 0 4 4"/></node>
+    </node>)");
+  std::vector<std::string> rings;
+  for (int x = 2; x < 30; x += 5) rings.push_back(ColorAt(x, 0));
+  EXPECT_THAT(rings, ElementsAre("000001", "000002", "000003", "000004", "000005", "0000ff"));
+}
+
+TEST_F(Painting, PanelsClipAndCutHoles) {
+  Build(R"(
+    <node>
+      <Panel clip="100"/>
+      <Shade size="500" color="#ff0000"/>
+      <node alpha="0.5"><Panel clip="20" invertClip="true"/><Shade size="500" color="#0000ff"/></node>
+    </node>)");
+  EXPECT_EQ(ColorAt(0, 0), "ff0000");
+  EXPECT_EQ(ColorAt(30, 30), "7f0080");  // On the seam of two triangles, and blended once.
+  EXPECT_EQ(ColorAt(60, 0), "1a0f3a");
+}
+
+TEST_F(Painting, ShapesShareABatchOnlyWhereTheOrderCannotShow) {
+  Node& root = Build(R"(
+    <node>
+      <node at="-200 0"><Sprite sprite="gem_1"/></node>
+      <node><Shade size="100" color="#ffffff"/></node>
+      <node name="Moving" at="200 0"><Sprite sprite="gem_1"/></node>
+    </node>)");
+  const Picture apart = driver->engine().Paint();
+  Tick();
+  EXPECT_EQ(apart.batches.size(), 2u);
+  EXPECT_TRUE(driver->engine().Paint() == apart);
+  root.Child("Moving").position.x = 0;
+  EXPECT_NE(ColorAt(0, 0), "ffffff");
+}
+
+TEST_F(Painting, ALabelFitsItsBox) {
+  Label& label = Build("<node><Label/></node>").Get<Label>();
+  EXPECT_EQ(label.width(), 0);
+  label.SetText("Съешь ещё этих булок");
+  const Vec2 natural = label.printedSize();
+
+  label.size = {natural.x * 0.9f, natural.y};
+  EXPECT_LT(label.printedSize().y, natural.y) << "a little too long: shrinks on one line";
+  label.size = {natural.x * 0.6f, 0};
+  EXPECT_EQ(label.height(), natural.y * 2) << "any height: wraps";
+  for (const Vec2 box : {Vec2(120, 40), Vec2(30, 200)}) {
+    label.size = box;
+    EXPECT_LE(label.printedSize().x, box.x);
+    EXPECT_LE(label.printedSize().y, box.y + label.printedFontSize() / 4);
+  }
+}
+
+TEST_F(Painting, TablesAndAnchorsFollowTheScreen) {
+  const Node& root = Build(R"(
+    <node>
+      <Panel/>
+      <Anchor side="topLeft" offset="10 -10" portraitSide="bottom"/>
+      <Table perLine="2" gap="4"/>
+      <node><Widget size="20 10"/></node><node active="false"><Widget size="99"/></node>
+      <node><Widget size="10 30" pivot="topLeft"/></node><node><Widget size="8"/></node>
+    </node>)");
+  Tick();
+  EXPECT_EQ(root.position, Vec3(-630, 350, 0));
+  EXPECT_EQ(root.ChildAt(0).position, Vec3(10, -15, 0));
+  EXPECT_EQ(root.ChildAt(2).position, Vec3(24, 0, 0));
+  EXPECT_EQ(WidgetBounds(root), (Rect{{0, -42}, {34, 0}}));
+  Do("size 768x1024 \n wait 0.02");
+  EXPECT_EQ(root.position, Vec3(10, -650, 0));
+}
+
+using Motion = EngineTest;
+
+TEST_F(Motion, ATweenOvershootsThroughItsKeyPointsAndFinishesOnce) {
+  Node& node = Node::Create("Window");
+  int finished = 0;
+  TweenTo<PositionTween>(node, Vec3(-50), 0.1f).onFinished.Add(&node, [&] { finished += 100; });
+  TweenTo<PositionTween>(node, {100, 0, 0}, 0.2f, {{0, 0}, {0.5f, 1.05f}, {1, 1}}).onFinished.Add(&node, [&] {
+    ++finished;
+  });
+  float farthest = 0;
+  for (int tick = 0; tick < 12; ++tick) {
+    EXPECT_EQ(finished, 0);
+    Tick();
+    farthest = std::max(farthest, node.position.x);
+  }
+  EXPECT_NEAR(farthest, 105, 0.01);
+  EXPECT_EQ(node.position.x, 100);
+  Tick(20);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(Motion, ATweenPlaysBackFromWhereItStands) {
+  Node& node = Build(R"(<node><AlphaTween duration="1" delay="0.5"/></node>)");
+  Do("wait 1");
+  EXPECT_NEAR(node.alpha, 0.5f, 0.001);
+  node.Get<AlphaTween>().PlayBackwards();
+  Do("wait 0.5");
+  EXPECT_EQ(node.alpha, 0);
+  EXPECT_FALSE(node.Get<AlphaTween>().enabled());
+}
+
+TEST_F(Motion, AFastFrameClipSkipsNoEvent) {
+  Node& node = Build(
+      R"(<node><Sprite/><SpriteAnimator playOnEnable="true"><clip frames="gem_1..6" fps="180" events="1, 4"/></SpriteAnimator></node>)");
+  std::vector<int> heard;
+  node.Get<SpriteAnimator>().onFrameEvent.Add(&node, [&](int frame) { heard.push_back(frame); });
+  node.Get<SpriteAnimator>().onCompleted.Add(&node, [&] { heard.push_back(-1); });
+  Tick(5);
+  EXPECT_THAT(heard, ElementsAre(1, 4, -1));
+  EXPECT_EQ(node.Get<Sprite>().spriteName(), "gem_6");
+}
+
+TEST_F(Motion, AnAnimatorMovesBetweenStatesAndRestartsWhenEnabled) {
+  Node& node = Build(R"(
+    <node at="5 0">
+      <Animator>
+        <state name="idle" loop="true" length="0.1"><track move="0 0"/><go to="hop" when="go"/></state>
+        <state name="hop"><track move="0: 0 0; 0.2: 0 40" ease="linear"/><event at="0" name="off"/><go to="idle"/></state>
+      </Animator>
+    </node>)");
+  Animator& animator = node.Get<Animator>();
+  std::vector<std::string> heard;
+  animator.onEvent.Add(&node, [&](const std::string& name) { heard.push_back(name); });
+  animator.onCompleted.Add(&node, [&](const std::string& name) { heard.push_back(name); });
+  animator.SetTrigger("go");
+  Tick(6);
+  EXPECT_NEAR(glm::distance(node.position, Vec3(5, 20, 0)), 0, 0.05);
+  Tick(60);
+  EXPECT_THAT(heard, ElementsAre("off", "hop"));
+
+  animator.Play("hop", 0.5f);
+  node.SetActive(false);
+  node.SetActive(true);
+  EXPECT_EQ(animator.stateName(), "idle");
+  EXPECT_EQ(node.position, Vec3(5, 0, 0));
+}
+
+}  // namespace

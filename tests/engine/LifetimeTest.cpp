@@ -1,0 +1,183 @@
+#include "base/Bundle.h"
+#include "engine/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Fields.h"
+#include "support/Fixtures.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> steps;
+
+std::vector<std::string> TakeSteps() { return std::exchange(steps, {}); }
+
+// Notes the steps of its life under its node's name.
+class StepRecorder : public Component {
+protected:
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnFirstFrame() override { Note("first"); }
+  void OnDisable() override { Note(Scene::IsUnloading() ? "unload" : "disable"); }
+  void OnDestroy() override { Note("destroy"); }
+  void OnAppPause() override { Note("pause"); }
+  void OnAppQuit() override { Note("quit"); }
+
+private:
+  void Note(std::string_view step) { steps.push_back(fmt::format("{} {}", node().name, step)); }
+};
+REGISTER_COMPONENT(StepRecorder);
+
+class Lifetime : public EngineTest {
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    steps.clear();
+    owner = Node::Create("Owner").Add<Component>();
+  }
+
+  static Action Note(std::string step) {
+    return [step] { steps.push_back(step); };
+  }
+
+  Ref<Component> owner;
+};
+
+TEST_F(Lifetime, AnInactiveNodeWaitsEvenForCreation) {
+  Node& parent = Build(R"(<node name="a"><StepRecorder/><node name="b" active="false"><StepRecorder/></node></node>)");
+  EXPECT_THAT(TakeSteps(), ElementsAre("a create", "a enable"));
+  EXPECT_FALSE(Scene::Find("b"));
+  parent.Child("b").SetActive(true);
+  Tick();
+  parent.SetActive(false);
+  parent.SetActive(true);
+  Tick();
+  EXPECT_THAT(TakeSteps(), ElementsAre("b create", "b enable", "a first", "b first", "a disable", "b disable",
+                                       "a enable", "b enable"));
+}
+
+TEST_F(Lifetime, ASceneIsCreatedWholeAndLeavesOnlyWhatIsKept) {
+  Service<Resources>().Mount(std::make_shared<Bundle>(
+      Bundle::Assets{{"templates/Scenes/Two.xml",
+                      R"(<node><node name="a"><StepRecorder/></node><node name="b"><StepRecorder/></node></node>)"},
+                     {"templates/Scenes/Empty.xml", "<node/>"}}));
+  Do("scene Two \n pause \n resume");
+  EXPECT_THAT(TakeSteps(),
+              ElementsAre("a create", "a enable", "b create", "b enable", "a first", "b first", "b pause", "a pause"));
+  EXPECT_FALSE(owner);
+
+  Tolerate("Scenes/Missing");
+  Do("scene Missing");
+  Scene::KeepAcrossLoads(*Scene::Find("a"));
+  Do("scene Empty");
+  EXPECT_THAT(TakeSteps(), ElementsAre("b unload", "b destroy"));
+  driver->Quit();
+  EXPECT_THAT(TakeSteps(), ElementsAre("a quit", "a unload", "a destroy"));
+}
+
+TEST_F(Lifetime, DestructionWaitsForTheEndOfTheFrame) {
+  const Ref<Node> node = Build(R"(<node name="a"><node name="b"><StepRecorder/></node></node>)"),
+                  child = node->Child("b");
+  Tick();
+  TakeSteps();
+  Destroy(child);
+  Destroy(node);
+  Destroy(node);
+  EXPECT_TRUE(child);
+  Tick();
+  EXPECT_FALSE(child);
+  EXPECT_THAT(TakeSteps(), ElementsAre("b disable", "b destroy"));
+}
+
+TEST_F(Lifetime, WaitsEndInOrderAndTakeWholeTicks) {
+  owner->After(0.2f, Note("first started"));
+  owner->Run([]() -> Task {
+    steps.push_back("at once");
+    co_await Seconds(0.2f);
+    steps.push_back("second started");
+    co_await EndOfFrame();
+    steps.push_back("same frame's end");
+    co_await Seconds(0);
+    steps.push_back("next frame");
+  });
+  owner->After(0.19f, Note("earlier deadline"));
+  Tick(11);
+  EXPECT_THAT(TakeSteps(), ElementsAre("at once"));
+  Tick();
+  EXPECT_THAT(TakeSteps(), ElementsAre("earlier deadline", "first started", "second started", "same frame's end"));
+  Tick();
+  EXPECT_THAT(TakeSteps(), ElementsAre("next frame"));
+}
+
+TEST_F(Lifetime, AtTimeScaleZeroOnlyFramesPass) {
+  Time::SetScale(0);
+  owner->After(0.01f, Note("seconds"));
+  owner->Run([]() -> Task {
+    co_await EndOfFrame(3);
+    steps.push_back("frames");
+  });
+  Tick(2);
+  EXPECT_THAT(steps, IsEmpty());
+  Tick();
+  EXPECT_THAT(steps, ElementsAre("frames"));
+}
+
+TEST_F(Lifetime, DeactivationEndsTasksButNotDelayedCalls) {
+  const TaskHandle task = owner->Run([]() -> Task {
+    co_await NextFrame();
+    steps.push_back("task");
+  });
+  owner->After(0, Note("call"));
+  owner->After("named", 0, Note("cancelled"));
+  owner->Every("beat", 0, 0.05f, Note("beat"));
+  EXPECT_TRUE(owner->IsPending("named"));
+  owner->CancelCall("named");
+  EXPECT_FALSE(owner->IsPending("named"));
+  owner->node().SetActive(false);
+  owner->node().SetActive(true);
+  EXPECT_FALSE(task.running());
+  Tick(6);
+  DestroyNow(&owner->node());
+  Tick(60);
+  EXPECT_THAT(steps, ElementsAre("call", "beat", "beat", "beat"));
+}
+
+Task FailLater(std::string message) {
+  co_await Until([message] { return !message.empty(); });
+  throw Error("{}", message);
+}
+
+TEST_F(Lifetime, ATaskMayFailOrDestroyItsOwnerAndTheFrameGoesOn) {
+  Tolerate("inner");
+  owner->Run([]() -> Task {
+    co_await FailLater("inner");
+    steps.push_back("after the failure");
+  });
+  owner->Run([this, text = std::string(100, 'x')]() -> Task {
+    co_await NextFrame();
+    DestroyNow(&owner->node());
+    steps.push_back(text.substr(99));
+    co_await NextFrame();
+    steps.push_back("after destruction");
+  });
+  Tick(3);
+  EXPECT_THAT(steps, ElementsAre("x"));
+  EXPECT_THAT(driver->errors, ElementsAre("inner"));
+}
+
+TEST_F(Lifetime, ReparentingKeepsLocalOrWorldValues) {
+  Node& flat = Build(R"(<node at="10 0 5" scale="2 2 0" rotation="90" active="false"/>)");
+  Node& child = Build(R"(<node at="3 0 -1"/>)");
+  child.SetParent(&flat);
+  EXPECT_NEAR(glm::distance(child.worldPosition(), Vec3(10, 6, 5)), 0, 1e-4);
+  child.SetParent(nullptr, Keep::World);
+  EXPECT_NEAR(child.rotation, 90, 1e-3);
+  EXPECT_NEAR(child.scale.y, 2, 1e-4);
+  child.SetParent(&flat, Keep::World);
+  EXPECT_NEAR(glm::distance(Vec2(child.position), Vec2(3, 0)), 0, 1e-4);
+  EXPECT_THROW(flat.SetParent(&child), Error);
+}
+
+}  // namespace

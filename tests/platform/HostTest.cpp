@@ -1,0 +1,86 @@
+#include "platform/Environment.h"
+#include "platform/host/SqlitePreferences.h"
+#include "platform/sandbox/Sandbox.h"
+#include "support/Fixtures.h"
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+namespace {
+
+TEST(Preferences, OnlyWhatWasFlushedIsOnTheDisk) {
+  const ScratchFolder folder;
+  const std::string awkward("'; DROP TABLE prefs; --\0ё", 26);
+  SqlitePreferences written(folder.path / "prefs.db");
+  written.Set(awkward, awkward);
+  written.Set("gone", "1");
+  ASSERT_TRUE(written.Flush());
+  written.Delete("gone");
+  ASSERT_TRUE(written.Flush());
+  written.Set("later", "1");
+
+  const SqlitePreferences read(folder.path / "prefs.db");
+  EXPECT_EQ(read.Get(awkward), awkward);
+  EXPECT_FALSE(read.Has("gone"));
+  EXPECT_FALSE(read.Has("later"));
+}
+
+TEST(Preferences, EachDamagedFileIsKeptAside) {
+  const ScratchFolder folder;
+  for (const char* damage : {"the first damage", "the second damage"}) {
+    Files::Write(folder.path / "prefs.db", damage);
+    SqlitePreferences preferences(folder.path / "prefs.db");
+    preferences.Set("key", "value");
+    EXPECT_TRUE(preferences.Flush());
+  }
+  EXPECT_EQ(Files::Read(folder.path / "prefs.db.damaged"), "the first damage");
+  EXPECT_EQ(Files::Read(folder.path / "prefs.db.damaged2"), "the second damage");
+}
+
+TEST(Host, ReportsABadConfigFileOrDataFolder) {
+  const ScratchFolder folder;
+  const Options options{.dataFolder = folder.path, .configFile = folder.path / "my.json"};
+  const std::pair<const char*, const char*> cases[] = {
+      {"{\n\"productName\": }", "line 2"},
+      {R"({"productNam": "x"})", "/productNam is not a setting"},
+      {R"({"productName": []})", "/productName has the wrong kind"},
+  };
+  for (const auto& [config, problem] : cases) {
+    Files::Write(options.configFile, config);
+    EXPECT_THAT(FailureOf([&] { Headless{options}; }), AllOf(HasSubstr("my.json"), HasSubstr(problem)));
+  }
+  EXPECT_THAT(FailureOf([&] { Headless({.dataFolder = options.configFile / "below"}); }), HasSubstr("data folder"));
+
+  Files::Write(options.configFile, R"({"productName": "Mine"})");
+  const Headless platform(options);
+  EXPECT_EQ(Service<Environment>().Setting("productName"), "Mine");
+}
+
+using Web = EngineTest;
+
+TEST_F(Web, TheSandboxAnswersLaterOrAsScripted) {
+  Service<Sandbox>().Serve("/echo", [](const HttpRequest& request, HttpResponse& response) {
+    response.Finish(200, request.query().Get("say"));
+  });
+  const HttpRequest request{.url = "https://any.sandbox.invalid/echo?say=a%26b", .timeoutSeconds = 1};
+  Do("reply /echo silent \n reply /echo 503 busy");
+  const auto silent = Service<Http>().Start(request), refused = Service<Http>().Start(request),
+             echo = Service<Http>().Start(request);
+  EXPECT_FALSE(echo->done);
+  Tick();
+  EXPECT_EQ(echo->body, "a&b");
+  EXPECT_EQ(refused->error, "HTTP 503");
+  EXPECT_FALSE(silent->done);
+  Do("wait 1 \n network off");
+  EXPECT_EQ(silent->error, Sandbox::kTimedOut);
+  EXPECT_NE(Service<Http>().Fetch(request).error, "");
+}
+
+TEST_F(Web, AnAddressCannotOpenALocalFile) {
+  Files::Write(scratch.path / "secret", "hidden");
+  const HttpResponse response = Service<Http>().Fetch({"file://" + (scratch.path / "secret").string()});
+  EXPECT_NE(response.error, "");
+  EXPECT_EQ(response.body, "");
+}
+
+}  // namespace
