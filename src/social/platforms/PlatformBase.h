@@ -1,0 +1,43 @@
+#pragma once
+
+#include "social/platforms/IPlatform.h"
+
+enum class ResponseStatus;
+
+// Sign-in and the sync with the game server, which are the same on every network. One of them is under way at a time:
+// a later one takes over the place of the earlier one's callbacks.
+class PlatformBase : public IPlatform, public Object {
+public:
+  // The flow trace that sign-in records its steps in.
+  static constexpr char kTrace[] = "Authorization";
+
+  void SignIn(SyncSuccessCallback successCallback, SyncFailCallback failCallback) final;
+  void Sync(SyncSuccessCallback successCallback, SyncFailCallback failCallback) final;
+  // Keeps the account in the settings, since the saves are stored under it.
+  void LogOut() override;
+  void ChangeProfile() override;
+  std::shared_ptr<FriendData> GetFriendData(const Json& data) const override;
+
+  // Reads the profile and the friends again, without a sync.
+  void ChangeMe();
+  virtual void OnGetAppFriendsDone(const Json::Items& friends);
+
+protected:
+  // On success the settings name the new account before the callback runs.
+  virtual void LogIn(Action successCallback, Action failCallback) = 0;
+  void TryGetFriends();
+
+private:
+  void OnLoginSuccess();
+  void OnLoginFail();
+  void TryGetMe();
+  void OnSyncGet(ResponseStatus status, const std::string& text);
+  void Merge(const Json& response);
+  void SyncError();
+
+  static inline SyncSuccessCallback onSyncSuccess;
+  static inline SyncFailCallback onSyncFail;
+  static inline std::string oldPlatform, oldID;  // The account when the last sign-in began.
+  static inline bool profileChange = false;      // From a login to another account until a sync has reported it.
+  static inline bool meChange = false;
+};
