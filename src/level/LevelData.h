@@ -247,6 +247,8 @@ private:
   static int TotalOf(const ConditionPtr& goal) { return goal ? goal->GetTotalCount() : 0; }
 
   bool isMoveLevel() const { return levelLib->restriction.isTurnType(); }
+  bool generatesMovableGarbage() const;
+  bool generatesAntilineGarbage() const;
   void LoadConditions();
   void QueueGoalGems();
   ColorPtr DrawColor() const;
