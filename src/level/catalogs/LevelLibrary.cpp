@@ -15,7 +15,7 @@ std::vector<LevelPtr> OfType(std::vector<LevelPtr> levels, std::string_view type
 }
 
 std::vector<LevelPtr> ByDot(std::vector<LevelPtr> levels) {
-  std::ranges::stable_sort(levels, {}, &LevelLibItem::dotID);
+  std::ranges::sort(levels, {}, [](const LevelPtr& level) { return std::pair(level->dotID, level->id); });
   return levels;
 }
 

@@ -70,6 +70,7 @@ int ZoneLibrary::GetStarsSumOnZone(int zoneId) const {
 }
 
 void ZoneLibrary::Sort() {
-  std::ranges::stable_sort(
-      items, {}, [](const ZonePtr& zone) { return zone->levels.empty() ? kLargestInt : zone->levels.front(); });
+  std::ranges::sort(items, {}, [](const ZonePtr& zone) {
+    return std::pair(zone->levels.empty() ? kLargestInt : zone->levels.front(), zone->id);
+  });
 }

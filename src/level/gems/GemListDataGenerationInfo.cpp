@@ -48,12 +48,12 @@ void GenerateCell::AddRange(const CellList& list, bool canRecolor) {
 }
 
 std::vector<GenerateCellData> GenerateCell::GetReadyCells() const {
-  std::vector<GenerateCellData> ready = cells;
-  std::erase_if(ready, [](const GenerateCellData& data) { return !data.Cell->gem || !data.Cell->gem->isColored(); });
-  std::ranges::stable_sort(ready, {},
-                           [](const GenerateCellData& data) { return std::pair(data.Cell->row, data.Cell->col); });
-  const auto repeats = std::ranges::unique(ready, {}, &GenerateCellData::Cell);
-  ready.erase(repeats.begin(), repeats.end());
+  std::vector<GenerateCellData> ready;
+  for (const GenerateCellData& data : cells) {
+    const bool isRepeat = std::ranges::count(ready, data.Cell, &GenerateCellData::Cell) > 0;
+    if (!isRepeat && data.Cell->gem && data.Cell->gem->isColored()) ready.push_back(data);
+  }
+  std::ranges::sort(ready, {}, [](const GenerateCellData& data) { return std::pair(data.Cell->row, data.Cell->col); });
   return ready;
 }
 
