@@ -1,0 +1,63 @@
+#pragma once
+
+#include "level/LevelTypes.h"
+#include "mechanics/IMechanics.h"
+
+class MechanicsConditionData;
+class SpriteAnimator;
+
+// A pet sits on a block of 3 x 3 cells, eats its kind of food as that leaves the board, and grows as its goal fills.
+class BadGoodMechanicsBase : public IMechanics {
+public:
+  static constexpr float ANIMATION_INTERVAL = 5;
+  static constexpr int PHASE_COUNT = 5, ANIMATIONS_COUNT = 9;
+
+  // The food that has been shown on the board so far, eaten or not.
+  int count = 0;
+
+  // Takes the block whose top left cell this is.
+  void Load(CellData* mainCell);
+  // Where its mouth is in the world now.
+  Vec3 pointForEating() const;
+  void Gulp();
+
+  virtual std::string BadGoodSpriteTemplateName() const = 0;
+  virtual std::string AnimationName() const = 0;
+  virtual MechanicsConditionData& ConditionData() const = 0;
+
+protected:
+  // Logs an error if it does not.
+  static bool FitsOnBoard(const CellData* mainCell);
+
+private:
+  void ShowPicture();
+  void StartAnimation();
+  void OnCollectedCountChange();
+  void PlayNextClip();
+  void PlayClip();
+  Node& FirstChildObject() const { return badGoodSpriteObject->ChildAt(0); }
+
+  const CellData* centerCell = nullptr;
+  Ref<Node> badGoodSpriteObject;
+  int currentPhaseIndex = 1, animationIndex = 1;
+};
+
+// Eats spheres.
+class GoodMechanics : public BadGoodMechanicsBase {
+public:
+  static void Create(CellData* cell);
+
+  std::string BadGoodSpriteTemplateName() const override { return "Mechanics/GoodPet"; }
+  std::string AnimationName() const override { return "good"; }
+  MechanicsConditionData& ConditionData() const override;
+};
+
+// Eats crystals.
+class BadMechanics : public BadGoodMechanicsBase {
+public:
+  static void Create(CellData* cell);
+
+  std::string BadGoodSpriteTemplateName() const override { return "Mechanics/BadPet"; }
+  std::string AnimationName() const override { return "bad"; }
+  MechanicsConditionData& ConditionData() const override;
+};
