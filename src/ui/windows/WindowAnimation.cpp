@@ -1,0 +1,79 @@
+#include "ui/windows/WindowAnimation.h"
+
+#include "engine/Screen.h"
+#include "engine/motion/Tween.h"
+#include "engine/templates/Fields.h"
+#include "engine/ui/Widget.h"
+
+REGISTER_COMPONENT(WindowAnimationFade);
+REGISTER_COMPONENT(WindowAnimationSlide);
+
+namespace {
+
+constexpr float kFadeSeconds = 0.15f, kSlideInSeconds = 0.3f, kSlideOutSeconds = 0.15f;
+
+// Scales its node about the middle of the screen. It works by ratios, so the window may be moved meanwhile.
+class SpringUp : public Tween {
+public:
+  SpringUp() {
+    duration = 0.25f;
+    curve = Curve({{0, 0.86f}, {0.6f, 1.03f}, {1, 1}});
+    removeWhenFinished = true;
+  }
+
+protected:
+  void Show(float size) override {
+    const float ratio = size / std::exchange(shown, size);
+    node().scale *= Vec3(ratio, ratio, 1);
+    node().position *= Vec3(ratio, ratio, 1);
+  }
+
+private:
+  float shown = 1;
+};
+
+}  // namespace
+
+void WindowAnimationFade::Open(Action completeDelegate) {
+  fadeIn = TweenTo<AlphaTween>(node(), 1, kFadeSeconds);
+  fadeIn->onFinished.Add(this, [completeDelegate] { Call(completeDelegate); });
+  node().Add<SpringUp>();
+}
+
+void WindowAnimationFade::Close(Action completeDelegate) {
+  TweenTo<AlphaTween>(node(), 0, kFadeSeconds).onFinished.Add(this, [completeDelegate] { Call(completeDelegate); });
+}
+
+void WindowAnimationFade::SetHidden(bool hidden) {
+  if (!fadeIn) return;
+  fadeIn->from = 0;
+  fadeIn->to = hidden ? 0 : 1;
+}
+
+void WindowAnimationSlide::Fields(FieldList& fields) { fields("isHorizontal", isHorizontal); }
+
+void WindowAnimationSlide::UpdatePositions() {
+  constexpr float kPartShown = 0.84f;
+  const Rect bounds = WidgetBounds(node());
+  const Vec2 screen = Screen::size();
+  const Vec2 opened = isHorizontal ? screen / 2.f - Vec2(kPartShown * bounds.width(), 0) : -bounds.center();
+  const Vec2 closed = isHorizontal ? screen / 2.f : Vec2(opened.x, bounds.height() + screen.y);
+  positionOpened = {opened, node().position.z};
+  positionClosed = {closed, node().position.z};
+}
+
+void WindowAnimationSlide::Open(Action completeDelegate) {
+  UpdatePositions();
+  node().position = positionClosed;
+  node().alpha = 1;
+  TweenTo<PositionTween>(node(), positionOpened, kSlideInSeconds, {{0, 0}, {0.5f, 1.05f}, {0.99f, 1}, {1, 1}})
+      .onFinished.Add(this, [completeDelegate] { Call(completeDelegate); });
+}
+
+void WindowAnimationSlide::Close(Action completeDelegate) {
+  UpdatePositions();
+  node().position = positionOpened;
+  TweenTo<PositionTween>(node(), positionClosed, kSlideOutSeconds).onFinished.Add(this, [completeDelegate] {
+    Call(completeDelegate);
+  });
+}
