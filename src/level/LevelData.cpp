@@ -6,6 +6,7 @@
 #include "level/Surroundings.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "mechanics/nuts/NutManager.h"
+#include "player/UserData.h"
 
 LevelData::LevelData() {
   cells.onPearlFreed = [this] { IncreaseCurrentCatchedPearlCount(1); };
@@ -26,7 +27,7 @@ void LevelData::Load(LevelPtr level, const std::vector<int>& startBoosts, bool n
   LoadConditions();
   gems.Load(*this);
   if (isMoveLevel()) {
-    turnLeftCount = levelLib->restriction.count + Surroundings::BonusTurns();
+    turnLeftCount = levelLib->restriction.count + UserData::instance().buffTurnsBonus;
   } else {
     timeLeft = levelLib->restriction.count;
     timeLeftStamp = 0;

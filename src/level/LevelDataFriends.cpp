@@ -1,8 +1,21 @@
+#include "app/native/DeviceInfo.h"
+#include "app/settings/SettingsManager.h"
 #include "app/util/QVExtension.h"
 #include "level/LevelData.h"
+#include "player/UserData.h"
+#include "social/facebook/PlatformFB.h"
+#include "social/friends/FriendsManager.h"
+#include "social/platforms/PlatformCurrent.h"
 
-// TODO(level): read the friend registry and record the request once their headers are there.
-void LevelData::LoadFrendsForInvite() {}
+void LevelData::LoadFrendsForInvite() {
+  // The network test may block, so a guest is spared it.
+  if (!SettingsManager::IsSynchronized() || !DeviceInfo::IsNetworkAvailable()) return;
+  UserData& player = UserData::instance();
+  player.InitializeViralityFriends(FriendsManager::nonAppFriendsList, FriendsManager::appFriendsList);
+  std::ranges::copy(FriendsManager::nonAppFriendsList, std::back_inserter(notAppFriendsForInvite));
+  std::ranges::copy(FriendsManager::appFriendsList, std::back_inserter(friendsForInvite));
+  player.onBoostCountChange();  // The boosts bar renews its offer to ask a friend.
+}
 
 void LevelData::TryLoadRandomFriendForInvite() {
   friendForInvite =
@@ -13,4 +26,6 @@ void LevelData::RemoveCurrentFriendForInvite() {
   if (!friendForInvite) return;
   std::erase(notAppFriendsForInvite, friendForInvite);
   std::erase(friendsForInvite, friendForInvite);
+  const bool isKnownByName = PlatformCurrent::GetName() == PlatformFB::name;
+  UserData::instance().AddFriendsRequestLife(isKnownByName ? friendForInvite->FullName() : friendForInvite->SocialId());
 }

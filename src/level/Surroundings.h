@@ -8,19 +8,9 @@
 #include "level/LevelDataSaver.h"
 #include "level/LevelTypes.h"
 
-class UserData;
-
-// All that the level model asks of the rest of the game. A level is also loaded where there is no board, for the
-// daily task's card, so whatever concerns the board does nothing without one.
+// All that the level model asks of the level scene, the board and its creatures. A level is also loaded where there
+// are none, for the daily task's card; then these do nothing.
 namespace Surroundings {
-
-// The player.
-UserData& Player();
-// None for a level that has not been won.
-std::optional<int> StarsWon(UserData& player, int levelId);
-int TotalStars(UserData& player);
-int BonusTurns();
-bool HasPassedTutorial(int scenario);
 
 // The level scene.
 void PlaySound(const std::string& name);

@@ -17,7 +17,9 @@ protected:
     return FromJson<std::shared_ptr<Library>>(Json::Object({{"items", Json::Parse(items)}}));
   }
 
-  static void Win(int id) { UserData::instance().levelStatistics.dict.Set(id, std::make_shared<CompletedLevelStatisticsStruct>(id, 100, 2)); }
+  static void Win(int id) {
+    UserData::instance().levelStatistics.dict.Set(id, std::make_shared<CompletedLevelStatisticsStruct>(id, 100, 2));
+  }
 
   static int IdAfter(int id) {
     const LevelPtr next = LevelLibrary::instance->GetNextAvailableLevel(*LevelLibrary::instance->GetItem(id));
@@ -42,7 +44,8 @@ TEST_F(CatalogsTest, TheNextLevelIsTheOpenSuccessorOrOneWonBefore) {
     {"id": 2, "dotID": 2, "type": "usual", "needs": {"_levels": {"items": [1]}}},
     {"id": 3, "dotID": 3, "type": "usual", "needs": {"_stars": {"starCount": 50}}},
     {"id": 11, "dotID": 1, "type": "advertising"}, {"id": 12, "dotID": 2, "type": "advertising"},
-    {"id": 13, "dotID": 3, "type": "advertising"}, {"id": 20, "dotID": 5, "type": "bonus"}])")->Init();
+    {"id": 13, "dotID": 3, "type": "advertising"}, {"id": 20, "dotID": 5, "type": "bonus"}])")
+      ->Init();
   Read<ZoneLibrary>(R"([{"id": 7, "levels": [12, 999, 11]}])")->Init();
   EXPECT_EQ(IdAfter(1), 0);
   Win(1);
@@ -57,7 +60,9 @@ TEST_F(CatalogsTest, TheNextLevelIsTheOpenSuccessorOrOneWonBefore) {
 }
 
 TEST_F(CatalogsTest, ZoneQueriesBearWithEmptyZonesAndUnknownLevels) {
-  Read<LevelLibrary>(R"([{"id": 1, "dotID": 1, "type": "usual"}, {"id": 2, "dotID": 5, "type": "quest"}, {"id": 3, "dotID": 5}])")->Init();
+  Read<LevelLibrary>(
+      R"([{"id": 1, "dotID": 1, "type": "usual"}, {"id": 2, "dotID": 5, "type": "quest"}, {"id": 3, "dotID": 5}])")
+      ->Init();
   const auto zones = Read<ZoneLibrary>(R"([{"id": 1}, {"id": 2, "levels": [2, 99, 3]}, {"id": 3, "levels": [1]}])");
   zones->Init();
   EXPECT_EQ(zones->FindMaxLevelOfZone(2)->id, 2);
@@ -74,7 +79,8 @@ TEST_F(CatalogsTest, ZoneQueriesBearWithEmptyZonesAndUnknownLevels) {
 TEST_F(CatalogsTest, AThresholdThatIsReachedEarnsItsStarAndAMissingOneNever) {
   LevelLibItem record;
   record.gradingPoints = {100, 200, 300};
-  for (const auto& [score, stars] : {std::pair(99, 0), {100, 1}, {250, 2}, {300, 3}}) EXPECT_EQ(record.GetCompleteStarsCount(score), stars);
+  for (const auto& [score, stars] : {std::pair(99, 0), {100, 1}, {250, 2}, {300, 3}})
+    EXPECT_EQ(record.GetCompleteStarsCount(score), stars);
   record.gradingPoints = {100};
   EXPECT_EQ(record.GetCompleteStarsCount(1000), 1);
   EXPECT_EQ(record.worldID(), 0);
@@ -90,7 +96,8 @@ TEST_F(CatalogsTest, ElementFamiliesAreWholeTokens) {
 }
 
 TEST(RecordsTest, AKeyedListKeepsItsOrder) {
-  auto counts = FromJson<ConditionDict::IntIntDict>(Json::Parse(R"([{"Key": 4, "Value": 5}, {"Key": 1, "Value": 10}])"));
+  auto counts =
+      FromJson<ConditionDict::IntIntDict>(Json::Parse(R"([{"Key": 4, "Value": 5}, {"Key": 1, "Value": 10}])"));
   counts.Set(2, 7);
   counts.Set(4, 6);
   counts.Remove(1);
@@ -100,9 +107,11 @@ TEST(RecordsTest, AKeyedListKeepsItsOrder) {
 }
 
 TEST(RecordsTest, ReadsTheServersRewards) {
-  const Drops drops(Json::Parse(R"({"boost_list": [{"id": 2, "count": 1}], "living": 3, "currency": "50", "boost": [{"id": "11", "count": 4}]})"));
+  const Drops drops(Json::Parse(
+      R"({"boost_list": [{"id": 2, "count": 1}], "living": 3, "currency": "50", "boost": [{"id": "11", "count": 4}]})"));
   EXPECT_EQ(drops.GetCurrency2Count(), 50);
-  EXPECT_THAT(drops.items(), ElementsAre(&drops.GetMoneyItems()[0], &drops.GetBoostItems()[0], &drops.GetBoostItems()[1], drops.GetLivesItem()));
+  EXPECT_THAT(drops.items(), ElementsAre(&drops.GetMoneyItems()[0], &drops.GetBoostItems()[0],
+                                         &drops.GetBoostItems()[1], drops.GetLivesItem()));
   EXPECT_EQ(drops.GetBoostItems()[0].libItem, 11);
   EXPECT_EQ(Drops(Json::Parse(R"({"boost": [{"id": 99, "count": 1}]})")).GetIcon(), "");
   EXPECT_THROW(Drops(Json::Parse(R"({"currency": "many"})")), Error);
@@ -119,6 +128,10 @@ TEST(RecordsTest, ImportsGoalsAndCells) {
   EXPECT_EQ(goals[0]->GetSpriteName(level), "ico_condition_26");
   EXPECT_EQ(std::pair(goals[1]->value, goals[1]->GetTotalCount()), std::pair(4, 8));
 
-  const FieldCellStruct cell(Json::Parse(R"({"x": 1, "y": 2, "elements": [6], "portal": {"id": 3, "type": "input"}, "color_shell": {"id": 16, "color_id": 5}})"));
-  EXPECT_EQ(ToJson(cell), Json::Parse(R"({"row": 2, "col": 1, "elements": [6, 16], "portal": {"id": 3, "isInput": true}, "colorShell": {"element": 16, "color": 5}})"));
+  const FieldCellStruct cell(Json::Parse(
+      R"({"x": 1, "y": 2, "elements": [6], "portal": {"id": 3, "type": "input"}, "color_shell": {"id": 16, "color_id": 5}})"));
+  EXPECT_EQ(
+      ToJson(cell),
+      Json::Parse(
+          R"({"row": 2, "col": 1, "elements": [6, 16], "portal": {"id": 3, "isInput": true}, "colorShell": {"element": 16, "color": 5}})"));
 }

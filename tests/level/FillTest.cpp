@@ -15,7 +15,8 @@ TEST_F(FillTest, ASeedGivesOneBoardAndOneShuffle) {
           board o o o o o
                 o b o ! o
                 o o . o o
-                ! o o b o)", 7);
+                ! o o b o)",
+       7);
   EXPECT_EQ(Colors(), "04131/21214/42.42/34431");
   EXPECT_EQ(Cell(0, 0)->gem->kindId(), 10);
   EXPECT_EQ(level->gems.birdCount, 2);

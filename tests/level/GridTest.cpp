@@ -32,10 +32,12 @@ TEST_F(GridTest, KnowsWhereAGemCanComeFrom) {
     bool hasSource, takesSlides;
   };
   const Case kCases[] = {
-      {"v", true, false},           {"o", false, false},          {"v / . / o", true, false},
-      {"v_ / o", false, true},      {"v v_ / o o", true, true},   {"v vf / o o", true, true},
-      {"vx vx / o o", false, true}, {"v . / . . / . o", false, true}, {"v v>1 / o o", false, true},
-      {"v>1 o / o <1", true, true}, {"v v / o x", true, false},
+      {"v", true, false},           {"o", false, false},
+      {"v / . / o", true, false},   {"v_ / o", false, true},
+      {"v v_ / o o", true, true},   {"v vf / o o", true, true},
+      {"vx vx / o o", false, true}, {"v . / . . / . o", false, true},
+      {"v v>1 / o o", false, true}, {"v>1 o / o <1", true, true},
+      {"v v / o x", true, false},
   };
   for (const auto& [board, hasSource, takesSlides] : kCases) {
     Load(std::string("generators marked\n board ") + board);

@@ -59,10 +59,15 @@ TEST_F(LevelCompilerTest, RejectsWhatCannotBePlayed) {
       {"refill nuts 0.6\nboard o", "0.5 at most"},
       {"goal bubbles 2\nboard 1%", "refill bubbles"},
   };
-  for (const auto& [rest, complaint] : kCases) EXPECT_THAT(Complaint(kHead + std::string(rest)), HasSubstr(complaint)) << rest;
+  for (const auto& [rest, complaint] : kCases)
+    EXPECT_THAT(Complaint(kHead + std::string(rest)), HasSubstr(complaint)) << rest;
 
-  const std::array<const char*, 3> kHeads[] = {{"stars 1 2 3", "stars 1 3 3", ":4: \"stars\""}, {"zone 2", "zone 9", ":2: the zone"}, {"moves", "seconds", ":3: a level needs"}, {"blue", "red", ":5: a level needs 3"}};
-  for (const auto& [good, bad, complaint] : kHeads) EXPECT_THAT(Complaint(Text::Replace(kHead, good, bad) + "board o"), HasSubstr(complaint));
+  const std::array<const char*, 3> kHeads[] = {{"stars 1 2 3", "stars 1 3 3", ":4: \"stars\""},
+                                               {"zone 2", "zone 9", ":2: the zone"},
+                                               {"moves", "seconds", ":3: a level needs"},
+                                               {"blue", "red", ":5: a level needs 3"}};
+  for (const auto& [good, bad, complaint] : kHeads)
+    EXPECT_THAT(Complaint(Text::Replace(kHead, good, bad) + "board o"), HasSubstr(complaint));
 }
 
 TEST_F(LevelCompilerTest, TheGuidesExamplesArePlayable) {
@@ -73,8 +78,10 @@ TEST_F(LevelCompilerTest, TheGuidesExamplesArePlayable) {
 
 TEST_F(LevelCompilerTest, ColumnsGetTheirEndsUnlessAPortalIsThere) {
   Load("goal runes sun 1\n board G o o . <1 / o o o o o / o o o >1 o / o o o . o");
-  EXPECT_THAT(CellsWhere(level->cells.list, &CellData::hasGenerator), testing::ElementsAre(Cell(1, 3), Cell(3, 0), Cell(3, 1), Cell(3, 2)));
-  EXPECT_THAT(CellsWhere(level->cells.list, &CellData::hasRuneReceiver), testing::ElementsAre(Cell(3, 0), Cell(3, 1), Cell(3, 2), Cell(3, 4)));
+  EXPECT_THAT(CellsWhere(level->cells.list, &CellData::hasGenerator),
+              testing::ElementsAre(Cell(1, 3), Cell(3, 0), Cell(3, 1), Cell(3, 2)));
+  EXPECT_THAT(CellsWhere(level->cells.list, &CellData::hasRuneReceiver),
+              testing::ElementsAre(Cell(3, 0), Cell(3, 1), Cell(3, 2), Cell(3, 4)));
 }
 
 TEST_F(LevelCompilerTest, AddingAFileAddsTheLevelToItsZone) {
@@ -82,7 +89,8 @@ TEST_F(LevelCompilerTest, AddingAFileAddsTheLevelToItsZone) {
   create_directories(content);
   copy(SourcePath("content/catalogs"), content / "catalogs");
   const auto add = [&](const char* file, const std::string& head) {
-    Files::Write(content / "levels" / file, Text::Replace(kHead, "level 7", head) + "goal gems blue 2 red 1\nboard o s2");
+    Files::Write(content / "levels" / file,
+                 Text::Replace(kHead, "level 7", head) + "goal gems blue 2 red 1\nboard o s2");
     Json packed = Json::Object({{"zone", Files::ReadJson(content / "catalogs/zone.json")}});
     Pack::AddLevels(packed, content);
     return packed;

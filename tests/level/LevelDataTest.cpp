@@ -18,8 +18,10 @@ TEST_F(LevelDataTest, EveryGoalHoldsTheLevelUntilItIsMet) {
       {"birds 2\n board b b", [&](LevelData& data) { data.RemoveBirdGem(next(data)); }},
       {"birds red 1 blue 1\n board b b", [&](LevelData& data) { data.RemoveBirdGem(next(data)); }},
       {"nuts 2\n board n n", [&](LevelData& data) { data.RemoveNut(next(data), true, true); }},
-      {"shells\n board s s", [](LevelData& data) { CellsWhere(data.cells.list, &CellData::shell)[0]->TransformShell(); }},
-      {"timer-bombs 2\n board 1! 2!", [](LevelData& data) { data.gems.TransformGem(data.TimerBombs()[0], GemLibrary::instance->lineItem(), false); }},
+      {"shells\n board s s",
+       [](LevelData& data) { CellsWhere(data.cells.list, &CellData::shell)[0]->TransformShell(); }},
+      {"timer-bombs 2\n board 1! 2!",
+       [](LevelData& data) { data.gems.TransformGem(data.TimerBombs()[0], GemLibrary::instance->lineItem(), false); }},
       {"spheres 2\n board o", [](LevelData& data) { data.goodMechanicsConditionData.IncreaseCollectedCount(); }},
       {"crystals 2\n board o", [](LevelData& data) { data.badMechanicsConditionData.IncreaseCollectedCount(); }},
       {"pearls 2\n board p p", one(&LevelData::IncreaseCurrentCatchedPearlCount)},
@@ -49,7 +51,9 @@ TEST_F(LevelDataTest, EveryGoalHoldsTheLevelUntilItIsMet) {
 
 TEST_F(LevelDataTest, CountersStopAtTheGoal) {
   int notices = 0;
-  Load("goal gems yellow 5 red 1\n goal bombs 2\n board o").onColorCollectedCountChange.Add(Forever(), [&] { ++notices; });
+  Load("goal gems yellow 5 red 1\n goal bombs 2\n board o").onColorCollectedCountChange.Add(Forever(), [&] {
+    ++notices;
+  });
   for (const int color : {1, 1, 2}) level->IncrementColorCollection(Color(color));
   level->IncreaseCurrentDestroyedBombCount(3);
   level->IncreaseCurrentRavelCount(1);
@@ -97,7 +101,8 @@ TEST_F(LevelDataTest, DueGemsArriveOncePerMoveInTheirOrder) {
   Load("goal birds 2\n goal runes moon 2\n refill timer-bombs 1\n fuse 2\n board 1");
   EXPECT_EQ(Refill(), GemLibrary::ID_SIMPLE);
   level->IncrementAppearInterval();
-  for (const int kind : {GemLibrary::ID_BIRD, 10, GemLibrary::ID_TIMER_BOMB, GemLibrary::ID_SIMPLE}) EXPECT_EQ(Refill(), kind);
+  for (const int kind : {GemLibrary::ID_BIRD, 10, GemLibrary::ID_TIMER_BOMB, GemLibrary::ID_SIMPLE})
+    EXPECT_EQ(Refill(), kind);
 
   level->DecrementTimerBombsTurns(2);
   EXPECT_TRUE(level->hasExpiredTimerBombs());
@@ -125,8 +130,11 @@ TEST_F(LevelDataTest, AChanceIsOneInAWholeNumber) {
 }
 
 TEST_F(LevelDataTest, GarbageNeedsItsGeneratorAndFoodItsPet) {
-  Controls::instance->movableGarbageGenerationProbability = Controls::instance->antilineGarbageGenerationProbability = 1;
-  const std::pair<const char*, int> kCases[] = {{"garbage", GemLibrary::ID_MOVABLE_GARBAGE}, {"antiline-garbage", GemLibrary::ID_ANTILINE_GARBAGE}, {"crystals 1 max 9", GemLibrary::ID_SIMPLE}};
+  Controls::instance->movableGarbageGenerationProbability = Controls::instance->antilineGarbageGenerationProbability =
+      1;
+  const std::pair<const char*, int> kCases[] = {{"garbage", GemLibrary::ID_MOVABLE_GARBAGE},
+                                                {"antiline-garbage", GemLibrary::ID_ANTILINE_GARBAGE},
+                                                {"crystals 1 max 9", GemLibrary::ID_SIMPLE}};
   for (const auto& [refill, kind] : kCases) {
     Load(fmt::format("refill {}\n board 1", refill));
     EXPECT_EQ(Refill(), kind);
@@ -152,7 +160,8 @@ TEST_F(LevelDataTest, UndoBringsTheBoardAndTheGoalsBack) {
 
   EXPECT_TRUE(isDone);
   EXPECT_EQ(Colors(), before);
-  EXPECT_EQ(std::tuple(level->turnLeftCount, level->score, level->GetColorCountToCollect(Color(1))), std::tuple(5, 0, 3));
+  EXPECT_EQ(std::tuple(level->turnLeftCount, level->score, level->GetColorCountToCollect(Color(1))),
+            std::tuple(5, 0, 3));
   EXPECT_FALSE(level->TestBombGoalDone() || level->TestShellGoalDone());
   EXPECT_TRUE(Cell(0, 0)->shell && Cell(0, 1)->hasFetter && level->hasBirdForGeneration());
   EXPECT_EQ(level->gems.timerBombCount, 1);

@@ -4,8 +4,8 @@
 
 #include "app/util/QVExtension.h"
 #include "base/Log.h"
-#include "level/Surroundings.h"
 #include "level/catalogs/ZoneLibrary.h"
+#include "player/UserData.h"
 
 namespace {
 
@@ -19,9 +19,11 @@ std::vector<LevelPtr> ByDot(std::vector<LevelPtr> levels) {
   return levels;
 }
 
-bool IsWon(const LevelLibItem& level) { return Surroundings::StarsWon(Surroundings::Player(), level.id).has_value(); }
+bool IsWon(const LevelLibItem& level) {
+  return UserData::instance().levelStatistics.GetStatistics(level.id) != nullptr;
+}
 
-bool IsOpen(const LevelLibItem& level) { return level.needs.TestIsPlayerMeets(Surroundings::Player()); }
+bool IsOpen(const LevelLibItem& level) { return level.needs.TestIsPlayerMeets(UserData::instance()); }
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "base/Lists.h"
-#include "level/Surroundings.h"
 #include "level/catalogs/LevelLibrary.h"
+#include "player/UserData.h"
 
 namespace {
 
@@ -62,9 +62,9 @@ int ZoneLibrary::FindMaxLevelDotIdOfZone(int zoneId) const {
 int ZoneLibrary::GetStarsSumOnZone(int zoneId) const {
   int sum = 0;
   for (const LevelPtr& level : LevelsOfZone(zoneId)) {
-    const std::optional<int> stars = Surroundings::StarsWon(Surroundings::Player(), level->id);
-    if (!stars) return 0;
-    sum += *stars;
+    const auto* result = UserData::instance().levelStatistics.GetStatistics(level->id);
+    if (!result) return 0;
+    sum += result->bestStarCount;
   }
   return sum;
 }

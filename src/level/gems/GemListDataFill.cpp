@@ -1,8 +1,8 @@
 #include "base/Log.h"
 #include "level/LevelData.h"
-#include "level/Surroundings.h"
 #include "level/gems/GemListData.h"
 #include "level/gems/GemListDataGenerationInfo.h"
+#include "player/UserData.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void GemListData::Generate(const CellList& manuallyFilledCellsList) {
   generationInfo.PrepareCells(autoGenerationCellList);
   ProcessGenerationFill(generationInfo);
   if (levelLib->isUsualType() && levelLib->dotID == kComboLessonDot &&
-      !Surroundings::HasPassedTutorial(kComboLessonScenario)) {
+      !UserData::instance().tutorial.TestScenarioPassed(kComboLessonScenario)) {
     ApplyTutorialLevelHack();
   }
 }

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "level/Surroundings.h"
 #include "level/records/ImportJson.h"
+#include "player/UserData.h"
 
 bool LevelCompleteListNeedItem::TestPlayerMeets(UserData& userData) const {
-  return std::ranges::all_of(items, [&](int levelId) { return Surroundings::StarsWon(userData, levelId).has_value(); });
+  return std::ranges::all_of(items,
+                             [&](int levelId) { return userData.levelStatistics.GetStatistics(levelId) != nullptr; });
 }
 
 bool StarTotalCountNeedItem::TestPlayerMeets(UserData& userData) const {
-  return Surroundings::TotalStars(userData) >= starCount;
+  return userData.levelStatistics.GetTotalStarCount() >= starCount;
 }
 
 Needs::Needs(const Json& source) {
