@@ -3,7 +3,6 @@
 #include "app/util/QVExtension.h"
 #include "level/LevelData.h"
 #include "player/UserData.h"
-#include "social/facebook/PlatformFB.h"
 #include "social/friends/FriendsManager.h"
 #include "social/platforms/PlatformCurrent.h"
 
@@ -26,6 +25,6 @@ void LevelData::RemoveCurrentFriendForInvite() {
   if (!friendForInvite) return;
   std::erase(notAppFriendsForInvite, friendForInvite);
   std::erase(friendsForInvite, friendForInvite);
-  const bool isKnownByName = PlatformCurrent::GetName() == PlatformFB::name;
+  const bool isKnownByName = PlatformCurrent::GetName() == "fb";
   UserData::instance().AddFriendsRequestLife(isKnownByName ? friendForInvite->FullName() : friendForInvite->SocialId());
 }
