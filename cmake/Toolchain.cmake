@@ -14,7 +14,7 @@ set(CMAKE_PCH_INSTANTIATE_TEMPLATES ON)
 add_compile_options(-pthread -ffp-contract=off -Wall -Wextra -Werror -Wno-range-loop-construct -Wno-missing-field-initializers
                     -Wno-missing-designated-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
-add_link_options(-fuse-ld=lld-19)
+add_link_options(-fuse-ld=lld-19 -Wl,--gc-sections)
 
 option(LINDWOOD_SANITIZE "Build with the address and undefined-behaviour sanitisers" OFF)
 if(LINDWOOD_SANITIZE)
