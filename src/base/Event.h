@@ -53,13 +53,14 @@ public:
 
   void Clear() { handlers.reset(); }
 
-  bool empty() const {
-    if (!handlers) return true;
-    for (const Handler& handler : *handlers) {
-      if (handler.owner.alive()) return false;
-    }
-    return true;
+  // The handlers whose owners still live.
+  int size() const {
+    if (!handlers) return 0;
+    int count = 0;
+    for (const Handler& handler : *handlers) count += handler.owner.alive();
+    return count;
   }
+  bool empty() const { return size() == 0; }
 
   void operator()(Args... args) const { Raise(handlers, args...); }
 

@@ -131,8 +131,9 @@ public:
   bool HasLocalCopy() const;
   // Changes nothing without a local copy. With `moneyAndBoost` the level results are left empty.
   void LoadFromSave(bool moneyAndBoost);
-  // Throws unless ParseData can read all of it.
+  // These throw unless all of it can be read, and change nothing.
   static void CheckSave(const Json& data);
+  static void CheckMoneyAndBoost(const Json& data) { UserData().ParseMoneyAndBoost(data); }
   void ParseData(const Json& data);
   void ParseMoneyAndBoost(const Json& data);
   // With `raw`, `data` is the boosts or the money themselves, and not a whole save.
@@ -163,7 +164,6 @@ public:
   std::string ChestToJson(const std::string& platform, const std::string& id) const;
   // The wins that wait to be sent, if there are any; else every stored result.
   static std::string GetLevelStatisticToAuthorizeFromJson(const std::string& platform, const std::string& id);
-  // Every stored result, and then the wins that wait.
   static std::string GetAllLevelStatisticsFromJson(const std::string& platform, const std::string& id);
   std::string GetLevelStatistics() const { return levelStatistics.ToAuthorizeJson(); }
 
@@ -173,6 +173,8 @@ private:
   void TryInitCompletedTaskLevels();
   int GetRandomTaskLevelDotIdAndRemoveItFromList();
 
+  // A save that can be read to its end; absent if there is none.
+  static Json ReadStored(const std::string& key);
   Json SerializeStatistics() const;
   std::string SerializeDataToDailyBonus() const;
   std::string SerializeFriendsRequestLife() const;
@@ -181,8 +183,9 @@ private:
   void ParseIdentity(const Json& data);
   void ParseFeatures(const Json& data);
 
-  void MergeGrants(const Json& source);
-  void MergeAccount(const Json& source);
+  void Merge(const Json& source);
+  void Grant(int coins);
+  static Json ReadAccount(const std::string& platform, const std::string& id);
 
   int messageCount = 0;
   bool holdsGrant = false;

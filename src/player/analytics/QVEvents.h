@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/Json.h"
 #include "engine/scene/Component.h"
@@ -21,12 +22,20 @@ public:
   void LogSend();
 
 protected:
+  void OnFrame() override { SettleUploads(); }
   void OnAppPause() override;
   void OnAppQuit() override;
 
 private:
-  Task WaitForReply(Http::Transfer transfer, Json::Items rows);
+  struct Upload {
+    Http::Transfer transfer;
+    Json::Items rows;
+  };
+
+  // Puts every row safely into the file, and answers those that can be posted now.
+  Json::Items CollectRows();
+  void SettleUploads();
 
   std::string path;
-  TaskHandle upload;
+  std::vector<Upload> uploads;  // Those that wait for their reply.
 };

@@ -60,5 +60,6 @@ public:
   std::string ToAuthorizeJson() const;
 
 private:
+  ResultPtr KeepBest(const CompletedLevelStatisticsStruct& result);
   void LoadLastPassedAndCurrentLevels();
 };
