@@ -5,9 +5,8 @@
 
 #include "base/Json.h"
 #include "base/Ref.h"
+#include "player/server/Request.h"
 #include "social/friends/FriendData.h"
-
-enum class ResponseStatus;
 
 // The player's friends for the whole run: the game server's contacts, completed with the network's names and pictures,
 // and the network's friends who do not play yet.
@@ -50,7 +49,7 @@ public:
 
 private:
   static void OnNetworkFriends(const Json::Items& friends);
-  static void OnContacts(ResponseStatus status, const std::string& text);
+  static void OnContacts(QVSAPI::ResponseStatus status, const std::string& text);
   static void OnInvitableFriends(const Json::Items& friends);
   static void FinishLoad();
   static FriendList Register(const Json::Items& friends);

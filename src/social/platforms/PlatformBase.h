@@ -1,16 +1,12 @@
 #pragma once
 
+#include "player/server/Request.h"
 #include "social/platforms/IPlatform.h"
-
-enum class ResponseStatus;
 
 // Sign-in and the sync with the game server, which are the same on every network. One of them is under way at a time:
 // a later one takes over the place of the earlier one's callbacks.
 class PlatformBase : public IPlatform, public Object {
 public:
-  // The flow trace that sign-in records its steps in.
-  static constexpr char kTrace[] = "Authorization";
-
   void SignIn(SyncSuccessCallback successCallback, SyncFailCallback failCallback) final;
   void Sync(SyncSuccessCallback successCallback, SyncFailCallback failCallback) final;
   // Keeps the account in the settings, since the saves are stored under it.
@@ -31,13 +27,15 @@ private:
   void OnLoginSuccess();
   void OnLoginFail();
   void TryGetMe();
-  void OnSyncGet(ResponseStatus status, const std::string& text);
+  void OnSyncGet(QVSAPI::ResponseStatus status, const std::string& text);
   void Merge(const Json& response);
   void SyncError();
+  static void SettleProfile();
 
   static inline SyncSuccessCallback onSyncSuccess;
   static inline SyncFailCallback onSyncFail;
   static inline std::string oldPlatform, oldID;  // The account when the last sign-in began.
   static inline bool profileChange = false;      // From a login to another account until a sync has reported it.
   static inline bool meChange = false;
+  static inline bool holdsSaves = false;  // From a login until the profile in memory is that account's.
 };

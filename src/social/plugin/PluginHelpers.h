@@ -107,5 +107,5 @@ private:
   bool _isBusy = false;
 };
 
-// The plugins report a dialog that the player closed as an error that says so, in any letter case.
-bool MentionsCancel(std::string_view error);
+// Whether a plugin's error text holds those words, in any letter case.
+bool Mentions(std::string text, std::string_view lowerCasePart);

@@ -6,6 +6,7 @@ class PluginClass;
 class PluginEvents;
 class PluginGetMeHelper;
 class PluginGroupHelper;
+class PluginPostHelper;
 
 // What the networks that are reached through a plugin have in common: the login, and the rule that an operation is
 // refused while its helper is busy and otherwise waits for a login. A refused operation answers as a failed one does.
@@ -30,11 +31,11 @@ protected:
 
   void GetMeWith(PluginGetMeHelper& helper);
   void AskGroup(PluginGroupHelper& helper, Action request, GroupCallback callback);
+  void PostWith(PluginPostHelper& helper, const std::vector<std::string>& param, Action callback);
   static SocialResponses Refused(const SocialIds& friendsId);
 
   static constexpr char kFriendsBusy[] = "Cannot get friends, get friends already in progress";
   static constexpr char kNotificationBusy[] = "Cannot notify, notification sequence already in progress!";
-  static constexpr char kPostBusy[] = "Cannot wall post, post sequence already in progress!";
 
   Action _initCallback;
 
