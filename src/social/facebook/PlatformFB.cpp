@@ -6,7 +6,6 @@
 #include "base/Service.h"
 #include "base/Text.h"
 #include "player/UserData.h"
-#include "shop/marketing/FacebookEventManager.h"
 
 namespace {
 
@@ -76,7 +75,7 @@ void PlatformFB::Init(Action callback) {
   Sdk().Init([callback] {
     Log::Info("START LOAD: finish Social FB init");
     isInit = true;
-    FacebookEventManager::ActivateApp();
+    // TODO(shop): FacebookEventManager::ActivateApp();
     Call(callback);
   });
 }
