@@ -1,5 +1,7 @@
 #include "base/Service.h"
 #include "platform/sandbox/Sandbox.h"
+#include "platform/sandbox/social/SandboxFacebook.h"
+#include "platform/sandbox/social/SandboxPlugins.h"
 #include "platform/sandbox/SandboxGames.h"
 
 void ProvideStandIns([[maybe_unused]] Services& services, [[maybe_unused]] Sandbox& sandbox) {
@@ -9,6 +11,8 @@ void ProvideStandIns([[maybe_unused]] Services& services, [[maybe_unused]] Sandb
   services.Provide<GamesService, SandboxGames>(sandbox);
 
   // The social networks.
+  services.Provide<FacebookSdk, SandboxFacebook>(sandbox);
+  services.Provide<PluginBridge, SandboxPlugins>(sandbox);
 
   // The store, adverts and marketing events.
 }

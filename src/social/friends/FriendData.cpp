@@ -1,6 +1,7 @@
 #include "social/friends/FriendData.h"
 
 #include "app/settings/SettingsManager.h"
+#include "base/Error.h"
 #include "base/Json.h"
 #include "base/Log.h"
 #include "social/facebook/PlatformFB.h"

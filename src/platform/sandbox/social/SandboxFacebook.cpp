@@ -104,6 +104,7 @@ void SandboxFacebook::LogAppEvent(const std::string& name, std::optional<double>
 }
 
 void SandboxFacebook::Answer(OnResult onResult, const Json& reply) {
-  const Result result = network.CanAnswer() && reply.exists() ? Result{reply.Compact()} : Result{"", "The request failed"};
+  const Result result =
+      network.CanAnswer() && reply.exists() ? Result{reply.Compact()} : Result{"", "The request failed"};
   network.sandbox.Later([onResult, result] { Call(onResult, result); });
 }

@@ -1,5 +1,7 @@
 #include "platform/sandbox/social/SandboxNetwork.h"
 
+#include <fmt/format.h>
+
 #include "platform/sandbox/Friends.h"
 
 SandboxNetwork::SandboxNetwork(Sandbox& frame, std::string stateName, std::string displayName)
@@ -8,7 +10,8 @@ SandboxNetwork::SandboxNetwork(Sandbox& frame, std::string stateName, std::strin
 std::string SandboxNetwork::UserId() const { return state["userId"].TextOr(kSandboxPlayer.id); }
 
 void SandboxNetwork::LogIn(std::function<void(Outcome)> answer) {
-  Card card{"Sign in to " + title, fmt::format("Lindwood asks to see the name and the friends of {}.", kSandboxPlayer.name()),
+  Card card{"Sign in to " + title,
+            fmt::format("Lindwood asks to see the name and the friends of {}.", kSandboxPlayer.name()),
             {"Sign in", "Fail", "Cancel"}};
   sandbox.Ask("login", std::move(card), [this, answer](Outcome outcome) {
     if (outcome == Outcome::Success && !sandbox.online) outcome = Outcome::Failure;

@@ -31,7 +31,8 @@ private:
 
 class SandboxVkPlugin : public SandboxPlugin {
 public:
-  SandboxVkPlugin(PluginBridge& owner, Sandbox& sandbox) : SandboxPlugin(owner, {sandbox, "vk", "VK"}, "VkSdkListiner") {}
+  SandboxVkPlugin(PluginBridge& owner, Sandbox& sandbox)
+      : SandboxPlugin(owner, {sandbox, "vk", "VK"}, "VkSdkListiner") {}
 
 protected:
   bool InvokeOwn(const std::string& method, const Json::Items& arguments) override;
@@ -46,7 +47,8 @@ private:
 
 class SandboxOkPlugin : public SandboxPlugin {
 public:
-  SandboxOkPlugin(PluginBridge& owner, Sandbox& sandbox) : SandboxPlugin(owner, {sandbox, "ok", "OK"}, "OkSdkListiner") {}
+  SandboxOkPlugin(PluginBridge& owner, Sandbox& sandbox)
+      : SandboxPlugin(owner, {sandbox, "ok", "OK"}, "OkSdkListiner") {}
 
 protected:
   bool InvokeOwn(const std::string& method, const Json::Items& arguments) override;
