@@ -33,9 +33,10 @@ public:
   PlayerMoneyData money;
   LevelStatisticsData levelStatistics;
   PlayerTutorialData tutorial;
-  std::vector<int> chests;                // The map chests opened.
-  std::vector<std::string> integrations;  // The event zones whose reward was given.
-  int buffTurnsBonus = 0;                 // Extra moves for every level.
+  std::vector<int> chests;                     // The map chests opened.
+  std::vector<std::string> integrations;       // The event zones whose reward was given.
+  std::vector<std::string> creditedPurchases;  // The latest payments whose coins are in `money`.
+  int buffTurnsBonus = 0;                      // Extra moves for every level.
 
   // Who the player is: to the game server, and on the social network.
   std::string name, uid, socialUID, platformMobileLogId;

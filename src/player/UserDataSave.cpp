@@ -35,56 +35,57 @@ void UserData::Save(bool saveToCloud) {
 void UserData::SaveData(const std::string& text) { UserDataManager::SetUserData(text); }
 
 std::string UserData::MakeJsonData() const {
-  return Json::Object({
-                          {"session_count", session},
-                          {"boosts", SerializeBoosts()},
-                          {"life", life.ToJson()},
-                          {"money", SerializeMoney()},
-                          {"statistics", SerializeStatistics()},
-                          {"virality", messageCount},
-                          {"dataToDailyBonus", SerializeDataToDailyBonus()},
-                          {"tutorial", tutorial.ToJson()},
-                          {"uid", TextOrNull(uid)},
-                          {"socialID", TextOrNull(socialID)},
-                          {"socialUID", TextOrNull(socialUID)},
-                          {"paid_sum", paidSum},
-                          {"platformMobileLogId", TextOrNull(platformMobileLogId)},
-                          {"name", TextOrNull(name)},
-                          {"bulbulyator", bulbulyatorActive},
-                          {"appRate", appRateDone},
-                          {"shareFriends", shareFriendsDone},
-                          {"firstName", TextOrNull(firstName)},
-                          {"lastName", TextOrNull(lastName)},
-                          {"bdate", TextOrNull(bdate)},
-                          {"sex", TextOrNull(sex)},
-                          {"avatar", TextOrNull(avatar)},
-                          {"localTimestamp", initTimestamp},
-                          {"sendRequestCount", sendRequestCount},
-                          {"secondaryPanel_reqCount", secondaryPanel_requestCount},
-                          {"friendsRequestLife", SerializeFriendsRequestLife()},
-                          {"secondaryPanelLastReq", secondaryPanel_lastRequest.ticks},
-                          {"dailyBonusLastTaken", dailyBonusLastTaken.ticks},
-                          {"dailyBonusLastSeen", dailyBonusLastSeen.ticks},
-                          {"dailyBonusLastInc", dailyBonusLastInc.ticks},
-                          {"dailyBonusGrade", dailyBonusGrade},
-                          {"isShowTutorial", isShowTutorial},
-                          {"needShowRateApp", needShowRateApp},
-                          {"supersaleRewardGiven", supersaleRewardGiven},
-                          {"lastShowRateApp", lastShowRateApp},
-                          {"MainNotification", mainNotification},
-                          {"LiveNotification", liveNotification},
-                          {"NewsNotification", newsNotification},
-                          {"SpecialNotification", specialNotification},
-                          {"PostsNotification", postsNotification},
-                          {"isCloudAuthSynced", isCloudAuthSynced},
-                          {"lastHyperAdXShow", lastHyperAdXShow},
-                          {"lastSpecialOfferTimestamp", lastSpecialOfferTimestamp},
-                          {"specialOfferState", static_cast<int>(lastSpecialOfferState)},
-                          {"integrations", Text::Join(integrations, ",")},
-                          {"advRevardLastTakeTime", advRevardLastTakeTime},
-                          {"country", TextOrNull(country)},
-                      })
-      .Indented();
+  Json save = Json::Object({
+      {"session_count", session},
+      {"boosts", SerializeBoosts()},
+      {"life", life.ToJson()},
+      {"money", SerializeMoney()},
+      {"statistics", SerializeStatistics()},
+      {"virality", messageCount},
+      {"dataToDailyBonus", SerializeDataToDailyBonus()},
+      {"tutorial", tutorial.ToJson()},
+      {"uid", TextOrNull(uid)},
+      {"socialID", TextOrNull(socialID)},
+      {"socialUID", TextOrNull(socialUID)},
+      {"paid_sum", paidSum},
+      {"platformMobileLogId", TextOrNull(platformMobileLogId)},
+      {"name", TextOrNull(name)},
+      {"bulbulyator", bulbulyatorActive},
+      {"appRate", appRateDone},
+      {"shareFriends", shareFriendsDone},
+      {"firstName", TextOrNull(firstName)},
+      {"lastName", TextOrNull(lastName)},
+      {"bdate", TextOrNull(bdate)},
+      {"sex", TextOrNull(sex)},
+      {"avatar", TextOrNull(avatar)},
+      {"localTimestamp", initTimestamp},
+      {"sendRequestCount", sendRequestCount},
+      {"secondaryPanel_reqCount", secondaryPanel_requestCount},
+      {"friendsRequestLife", SerializeFriendsRequestLife()},
+      {"secondaryPanelLastReq", secondaryPanel_lastRequest.ticks},
+      {"dailyBonusLastTaken", dailyBonusLastTaken.ticks},
+      {"dailyBonusLastSeen", dailyBonusLastSeen.ticks},
+      {"dailyBonusLastInc", dailyBonusLastInc.ticks},
+      {"dailyBonusGrade", dailyBonusGrade},
+      {"isShowTutorial", isShowTutorial},
+      {"needShowRateApp", needShowRateApp},
+      {"supersaleRewardGiven", supersaleRewardGiven},
+      {"lastShowRateApp", lastShowRateApp},
+      {"MainNotification", mainNotification},
+      {"LiveNotification", liveNotification},
+      {"NewsNotification", newsNotification},
+      {"SpecialNotification", specialNotification},
+      {"PostsNotification", postsNotification},
+      {"isCloudAuthSynced", isCloudAuthSynced},
+      {"lastHyperAdXShow", lastHyperAdXShow},
+      {"lastSpecialOfferTimestamp", lastSpecialOfferTimestamp},
+      {"specialOfferState", static_cast<int>(lastSpecialOfferState)},
+      {"integrations", Text::Join(integrations, ",")},
+      {"advRevardLastTakeTime", advRevardLastTakeTime},
+      {"country", TextOrNull(country)},
+  });
+  if (!creditedPurchases.empty()) save.Set("creditedPurchases", Json::ArrayOf(creditedPurchases));
+  return save.Indented();
 }
 
 Json UserData::SerializeBoosts() const {
@@ -170,7 +171,12 @@ void UserData::ParseBoosts(const Json& data, bool raw) {
   }
 }
 
-void UserData::ParseMoney(const Json& data, bool raw) { money.LoadFromSave(raw ? data : data["money"]); }
+void UserData::ParseMoney(const Json& data, bool raw) {
+  money.LoadFromSave(raw ? data : data["money"]);
+  if (raw) return;
+  creditedPurchases.clear();
+  if (const Json& payments = data["creditedPurchases"]; payments.IsArray()) ReadJson(payments, creditedPurchases);
+}
 
 void UserData::ParseViralityFriends(const Json& data) {
   const Json requests = Unpacked(data["friendsRequestLife"]);

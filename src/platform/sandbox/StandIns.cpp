@@ -1,8 +1,11 @@
 #include "base/Service.h"
 #include "platform/sandbox/Sandbox.h"
+#include "platform/sandbox/SandboxAdNetwork.h"
+#include "platform/sandbox/SandboxGames.h"
+#include "platform/sandbox/SandboxMarketing.h"
+#include "platform/sandbox/SandboxStore.h"
 #include "platform/sandbox/social/SandboxFacebook.h"
 #include "platform/sandbox/social/SandboxPlugins.h"
-#include "platform/sandbox/SandboxGames.h"
 
 void ProvideStandIns([[maybe_unused]] Services& services, [[maybe_unused]] Sandbox& sandbox) {
   // The device.
@@ -15,4 +18,7 @@ void ProvideStandIns([[maybe_unused]] Services& services, [[maybe_unused]] Sandb
   services.Provide<PluginBridge, SandboxPlugins>(sandbox);
 
   // The store, adverts and marketing events.
+  services.Provide<Store, SandboxStore>(sandbox);
+  services.Provide<AdNetwork, SandboxAdNetwork>(sandbox);
+  services.Provide<MarketingSdk, SandboxMarketing>(sandbox);
 }
