@@ -62,4 +62,11 @@ void Xml::Allow(std::initializer_list<std::string_view> known) const {
   }
 }
 
+std::vector<const Xml*> Xml::FindAll(std::string_view elementName) const {
+  std::vector<const Xml*> found;
+  if (name == elementName) found.push_back(this);
+  for (const Xml& child : children) std::ranges::copy(child.FindAll(elementName), std::back_inserter(found));
+  return found;
+}
+
 void Xml::Fail(std::string_view problem) const { throw Error("{}: {}", place, problem); }

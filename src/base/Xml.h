@@ -17,6 +17,9 @@ struct Xml {
   // Fails on any attribute that is not one of these.
   void Allow(std::initializer_list<std::string_view> known) const;
 
+  // The elements of that name, this one and those below it, in document order.
+  std::vector<const Xml*> FindAll(std::string_view elementName) const;
+
   // Throws an Error of the form "file:line: problem".
   [[noreturn]] void Fail(std::string_view problem) const;
 

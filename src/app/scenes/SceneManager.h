@@ -28,6 +28,7 @@ public:
 
   static inline Ref<SceneManager> instance;
   static inline bool noneAutoHide = false;  // Whether the veil was held at the last HideSplash.
+  static inline bool OnChanging = false;    // The map camera clears it once it has fitted the screen.
 
   void Fields(FieldList& fields) override;
 
