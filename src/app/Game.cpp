@@ -1,5 +1,10 @@
 #include "app/Game.h"
 
+#include "app/texts/LocaleManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 
-void StartGame() { Scene::Load("LoadScene"); }
+void StartGame() {
+  Label::translate = [](const std::string& key) { return LocaleManager::instance().GetItem(key); };
+  Scene::Load("LoadScene");
+}

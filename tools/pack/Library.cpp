@@ -1,3 +1,4 @@
+#include "app/texts/LocalizationLibrary.h"
 #include "pack/Pack.h"
 #include "pack/levels/Levels.h"
 
@@ -11,7 +12,9 @@ Bundle Pack::BuildLibrary(const Files::Path& content, const Texts& texts) {
   Bundle library;
   library.assets["LibraryAsset"] = catalogs.Compact();
   for (const auto& [language, entries] : texts) {
-    library.assets["LocalizationLibrary_" + language] = Json::Object({entries.begin(), entries.end()}).Compact();
+    LocalizationLibrary localization;
+    for (const auto& [key, text] : entries) localization.dict.Set(key, text);
+    library.assets["LocalizationLibrary_" + language] = ToJson(localization).Compact();
   }
   return library;
 }

@@ -15,11 +15,9 @@ public:
   static inline Ref<LibraryManager> instance;
 
   // The first load. `onFailure` runs in place of the callback if not even the packaged bundle can be loaded.
-  void CreateLibrary(Action onLoaded, Action onFailure = nullptr);
+  void CreateLibrary(Action callback, Action onFailure);
   // Installs the bundle at that address unless its version is the one in use. The callback runs once, whatever happens.
-  void UpdateLibrary(const std::string& libraryURL, Action onDone);
-  // Makes `library` and `localization` the catalogs and the texts in use.
-  void InitLibrary();
+  void UpdateLibrary(const std::string& libraryURL, Action callback);
 
   std::shared_ptr<LibraryAsset> library;
   std::shared_ptr<LocalizationLibrary> localization;
@@ -28,11 +26,12 @@ protected:
   void OnFirstFrame() override { instance = this; }
 
 private:
-  Task LoadLibrary(Action onFailure);
-  void ReloadFromStreamingAssets();
-  Task Update(std::string libraryURL, Action onDone);
+  bool LoadLibrary();
+  bool CopyFromStreamingAssets();
+  Task Update(std::string libraryURL, int version, Action callback);
 
-  Action callback;
+  // Puts a bundle's catalogs and texts into use, or throws and changes nothing.
+  void InitLibrary(const std::string& bytes, const std::string& origin);
 };
 
 // A count of catalogs, on a node that is made on first use.

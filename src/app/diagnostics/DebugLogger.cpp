@@ -1,5 +1,6 @@
 #include "app/diagnostics/DebugLogger.h"
 
+#include "app/catalogs/Controls.h"
 #include "app/diagnostics/DebugCallback.h"
 #include "app/downloads/Web.h"
 #include "app/native/DeviceInfo.h"
@@ -89,7 +90,8 @@ void DebugLogger::SaveErrorList(const std::string& message, const std::string& s
 
 LogForm DebugLogger::NewForm() const {
   LogForm form{.elapsedTime = ElapsedTime()};
-  if (UserData::exists()) {
+  // There is no profile before the catalogs.
+  if (Controls::instance) {
     form.social_id = UserData::instance().socialID;
     form.uid = UserData::instance().uid;
   }

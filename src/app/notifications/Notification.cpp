@@ -54,16 +54,15 @@ void Notification::Cancel(int notificationID) { Service<Notifier>().Cancel(notif
 void Notification::CancelAll() { Service<Notifier>().CancelAll(); }
 
 void NotificationDelegate::LifeRestored() {
-  if (!UserData::exists()) return;
-  auto& life = UserData::instance().life;
+  const PlayerLifeData& life = UserData::instance().life;
   if (!UserData::instance().liveNotification || life.isFull()) return;
-  const int seconds = life.GetTimeToNextAutoIncrement() + life.autoIncrementPeriod * (life.maxCount() - life.count() - 1);
+  const int seconds = life.GetTimeToNextAutoIncrement() + life.autoIncrementPeriod * (life.maxCount() - life.count - 1);
   Remind(kLivesRestoredId, PickVariant("notification-restore-life"), seconds);
   Log::Info("Application Did Enter Background");
 }
 
 void NotificationDelegate::ComeBack() {
-  if (!UserData::exists() || !UserData::instance().mainNotification) return;
+  if (!UserData::instance().mainNotification) return;
   for (const auto& [id, textKey, seconds] : kComeBackReminders) {
     const std::string description = PickVariant(textKey);
     if (description == LocaleManager::UNDEFINED) return;

@@ -59,8 +59,8 @@ public:
   // `scene` already names a scene that is not there yet.
   bool IsSwitching() const { return pendingLoads > 0; }
 
-  // How much taller the screen is than the one that the world is laid out for; at least 1.
-  float ratio() const;
+  // How much taller the screen is than the camera's native one. The logical screen makes them the same.
+  static float ratio() { return 1; }
   Ref<UICamera> WuiCamera();
   // The map's drag and pinch.
   void TouchControlsSetActive(bool active);

@@ -1,6 +1,7 @@
 #include "base/Service.h"
 #include "platform/sandbox/Sandbox.h"
 #include "platform/sandbox/SandboxAdNetwork.h"
+#include "platform/sandbox/SandboxDevice.h"
 #include "platform/sandbox/SandboxGames.h"
 #include "platform/sandbox/SandboxMarketing.h"
 #include "platform/sandbox/SandboxStore.h"
@@ -9,6 +10,7 @@
 
 void ProvideStandIns([[maybe_unused]] Services& services, [[maybe_unused]] Sandbox& sandbox) {
   // The device.
+  ProvideDeviceStandIns(services, sandbox);
 
   // The game server and the saved games.
   services.Provide<GamesService, SandboxGames>(sandbox);

@@ -1,0 +1,60 @@
+#include "app/catalogs/LibraryAsset.h"
+
+#include "app/catalogs/Controls.h"
+#include "app/downloads/BundleLibrary.h"
+#include "level/catalogs/BoostLibrary.h"
+#include "level/catalogs/CellElementLibrary.h"
+#include "level/catalogs/ColorLibrary.h"
+#include "level/catalogs/GemLibrary.h"
+#include "level/catalogs/GoalLibrary.h"
+#include "level/catalogs/LevelLibrary.h"
+#include "level/catalogs/LevelQuestLibrary.h"
+#include "level/catalogs/ZoneLibrary.h"
+#include "map/catalogs/MapLibrary.h"
+#include "shop/currency/CurrencyLibrary.h"
+#include "social/ViralityLibrary.h"
+
+namespace {
+
+template <class Member>
+std::shared_ptr<Member> Read(const Json& asset, const char* name) try {
+  if (!asset[name].IsObject()) throw Error("it is missing");
+  return FromJson<std::shared_ptr<Member>>(asset[name]);
+} catch (const Error& error) {
+  throw Error("The catalog \"{}\": {}", name, error.what());
+}
+
+}  // namespace
+
+// Each name is that of a file in content/catalogs/.
+LibraryAsset::LibraryAsset(const Json& json)
+    : catalogs{
+          // TODO(shop): Read<BankLibrary>(json, "bank"),
+          Read<BoostLibrary>(json, "boost"),
+          Read<BundleLibrary>(json, "bundle"),
+          Read<CellElementLibrary>(json, "cellElement"),
+          Read<ColorLibrary>(json, "color"),
+          Read<CurrencyLibrary>(json, "currency"),
+          // TODO(map): Read<DailyBonusLibrary>(json, "dailyBonus"),
+          Read<GemLibrary>(json, "gem"),
+          // TODO(map): Read<ChestLibrary>(json, "chest"),
+          Read<GoalLibrary>(json, "goal"),
+          Read<LevelLibrary>(json, "level"),
+          Read<LevelQuestLibrary>(json, "levelQuest"),
+          Read<MapLibrary>(json, "map"),
+          // TODO(shop): Read<MarketLibrary>(json, "market"),
+          Read<ViralityLibrary>(json, "virality"),
+          Read<ZoneLibrary>(json, "zone"),
+          // TODO(shop): Read<TargetLibrary>(json, "target"),
+          // TODO(map): Read<IntegrationLibrary>(json, "integration"),
+      },
+      controls(Read<Controls>(json, "controls")),
+      // TODO(map): help(Read<HelpLibrary>(json, "help")),
+      version(json["version"].IntOr(0)) {
+  for (const auto& catalog : catalogs) catalog->Index();
+}
+
+void LibraryAsset::Publish() const {
+  for (const auto& catalog : catalogs) catalog->Publish();
+  controls->Init();
+}

@@ -1,0 +1,5 @@
+#include "map/camera/TouchMove.h"
+
+#include "engine/templates/Fields.h"
+
+REGISTER_COMPONENT(TouchMove);

@@ -1,0 +1,5 @@
+#include "map/camera/TouchZoom.h"
+
+#include "engine/templates/Fields.h"
+
+REGISTER_COMPONENT(TouchZoom);
