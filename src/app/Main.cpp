@@ -161,7 +161,7 @@ void Main::OnAppQuit() {
 void Main::OnDestroy() { SaveUnlessBlocked(); }
 
 void Main::PostLoad(Action callback) {
-  ContentHelper::Init();
+  ContentHelper::instance->Init();
   ContentHelper::instance->PreloadGems(kPreloadedGems);
   FriendsManager::Get(false, [callback] { Call(callback); });
 }

@@ -1,7 +1,7 @@
 #include "app/downloads/BundleLibrary.h"
 
 void BundleLibrary::Index() {
-  std::ranges::stable_sort(items, {}, &BundleLibItem::zoneID);
+  std::ranges::sort(items, {}, [](const auto& item) { return std::pair(item->zoneID, item->id); });
   Catalog::Index();
 }
 

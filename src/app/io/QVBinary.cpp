@@ -1,5 +1,7 @@
 #include "app/io/QVBinary.h"
 
+#include <utility>
+
 #include "base/Error.h"
 
 namespace {
