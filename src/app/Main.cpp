@@ -104,7 +104,7 @@ void Main::OnBackInLevel() {
     SceneManager::instance->ShowMap();
   };
   // The player may yet buy more moves, and needs a board that answers then.
-  AskToLeave("window-exit-level", leave, Bind(PlayPanel::instance.get(), &PlayPanel::Resume));
+  AskToLeave("window-exit-level", leave, [] { PlayPanel::instance->Resume(); });
 }
 
 void Main::OnBackOnMap() {
