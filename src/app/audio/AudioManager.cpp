@@ -14,7 +14,9 @@ constexpr float kDetachedSoundVolume = 0.5f;
 constexpr float kLastingSoundVolume = 0.9f;
 
 bool ReadSwitch(SettingsManager::SETTINGS setting) { return SettingsManager::GetSettingValue(setting) == "1"; }
-void StoreSwitch(SettingsManager::SETTINGS setting, bool on) { SettingsManager::SetSettingValue(setting, on ? "1" : "0"); }
+void StoreSwitch(SettingsManager::SETTINGS setting, bool on) {
+  SettingsManager::SetSettingValue(setting, on ? "1" : "0");
+}
 
 }  // namespace
 

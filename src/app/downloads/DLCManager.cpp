@@ -73,8 +73,9 @@ void DLCManager::UnloadAllAssets() {
 }
 
 bool DLCManager::IsSwfAvailableInBundles(const std::string& animName) {
-  return std::ranges::any_of(assetBundleRefs,
-                             [&](const auto& entry) { return FindAnimation(*entry.second.assetBundle, animName).has_value(); });
+  return std::ranges::any_of(assetBundleRefs, [&](const auto& entry) {
+    return FindAnimation(*entry.second.assetBundle, animName).has_value();
+  });
 }
 
 std::shared_ptr<const Bundle> DLCManager::GetAssetBundle(const std::string& url, int version) {
@@ -83,7 +84,8 @@ std::shared_ptr<const Bundle> DLCManager::GetAssetBundle(const std::string& url,
 }
 
 bool DLCManager::EntryBundle(const std::string& bundleItemName, const std::vector<std::string>& excludedPrefix) {
-  return std::ranges::any_of(excludedPrefix, [&](const std::string& part) { return Text::Contains(bundleItemName, part); });
+  return std::ranges::any_of(excludedPrefix,
+                             [&](const std::string& part) { return Text::Contains(bundleItemName, part); });
 }
 
 Task DLCManager::LoadDLC(std::shared_ptr<const BundleLibItem> bundle, std::function<void(float)> OnProgress) {

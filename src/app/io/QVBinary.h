@@ -23,8 +23,8 @@ struct Quaternion {
 template <class T>
 concept BinaryNumber = std::is_arithmetic_v<T>;
 
-// Writes values one after another, little-endian. A text is its length in groups of seven bits and then its UTF-8 bytes;
-// an array is its count and then its elements.
+// Writes values one after another, little-endian. A text is its length in groups of seven bits and then its UTF-8
+// bytes; an array is its count and then its elements.
 class QVBinaryWriter {
 public:
   template <BinaryNumber T>

@@ -32,9 +32,9 @@ std::string DeviceInfo::MacAddress() { return Text::Replace(Facts().macAddress, 
 
 std::string DeviceInfo::SystemLanguage() {
   static const std::map<std::string, std::string> kNames{
-      {"be", "Belarusian"}, {"de", "German"},  {"en", "English"},    {"es", "Spanish"}, {"fr", "French"},
-      {"it", "Italian"},    {"ja", "Japanese"}, {"ko", "Korean"},    {"nl", "Dutch"},   {"pl", "Polish"},
-      {"pt", "Portuguese"}, {"ru", "Russian"},  {"tr", "Turkish"},   {"uk", "Ukrainian"}, {"zh", "Chinese"}};
+      {"be", "Belarusian"}, {"de", "German"},   {"en", "English"}, {"es", "Spanish"},   {"fr", "French"},
+      {"it", "Italian"},    {"ja", "Japanese"}, {"ko", "Korean"},  {"nl", "Dutch"},     {"pl", "Polish"},
+      {"pt", "Portuguese"}, {"ru", "Russian"},  {"tr", "Turkish"}, {"uk", "Ukrainian"}, {"zh", "Chinese"}};
   const auto name = kNames.find(Service<Environment>().language);
   return name == kNames.end() ? "Unknown" : name->second;
 }

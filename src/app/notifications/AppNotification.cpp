@@ -18,7 +18,9 @@ constexpr std::pair<const char*, std::string VKNotification::*> kElements[] = {
 
 const Object kSubscriber;
 
-std::string FilePath() { return FileManager::GetPersistentDataPath() + "/VK_NOTIFICATION/" + AppNotification::dataName; }
+std::string FilePath() {
+  return FileManager::GetPersistentDataPath() + "/VK_NOTIFICATION/" + AppNotification::dataName;
+}
 
 std::string Escape(std::string_view text) {
   return Text::Replace(Text::Replace(Text::Replace(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
@@ -51,7 +53,8 @@ void AppNotification::CreateXml() {
   std::string document = "<NotificationData>\n";
   for (const auto& [request] : notificationArray) {
     document += "  <vkNotification>";
-    for (const auto& [name, member] : kElements) document += fmt::format("<{0}>{1}</{0}>", name, Escape(request.*member));
+    for (const auto& [name, member] : kElements)
+      document += fmt::format("<{0}>{1}</{0}>", name, Escape(request.*member));
     document += "</vkNotification>\n";
   }
   Files::Write(FilePath(), document + "</NotificationData>\n");

@@ -26,9 +26,9 @@ REGISTER_COMPONENT(SceneManager);
 namespace {
 
 // In the order of SceneManager::scenes.
-constexpr const char* kSceneNames[] = {"Undefined",    "StartScene", "LevelScene", "MapScene",
-                                       "MarketScene",  "LoadScene",  "TalesScene", "MessageScene",
-                                       "BankScene",    "BonusScene", "FriendsScene"};
+constexpr const char* kSceneNames[] = {"Undefined",   "StartScene", "LevelScene",  "MapScene",
+                                       "MarketScene", "LoadScene",  "TalesScene",  "MessageScene",
+                                       "BankScene",   "BonusScene", "FriendsScene"};
 
 constexpr float kSecondsBeforeLoad = 0.5f, kSecondsBeforeFade = 0.5f, kFadeSeconds = 0.2f;
 constexpr float kVisibleAlpha = 0.7f;

@@ -32,7 +32,8 @@ constexpr Setting kSettings[] = {
 std::string_view NameOf(SettingsManager::SETTINGS setting) { return kSettings[static_cast<int>(setting)].name; }
 
 auto FindLine(std::vector<std::string>& lines, SettingsManager::SETTINGS setting) {
-  return std::ranges::find(lines, NameOf(setting), [](std::string_view line) { return line.substr(0, line.find(' ')); });
+  return std::ranges::find(lines, NameOf(setting),
+                           [](std::string_view line) { return line.substr(0, line.find(' ')); });
 }
 
 void Store(const std::vector<std::string>& lines) {

@@ -7,7 +7,8 @@
 
 namespace Quorvel::Native::Crossplatform {
 
-// The device's unique id, which the game server issues. It is kept in the preferences, and in a file that outlives them.
+// The device's unique id, which the game server issues. It is kept in the preferences, and in a file that outlives
+// them.
 class SharedPrefs {
 public:
   static constexpr const char* VERSION = "100";

@@ -70,7 +70,9 @@ void AppVersionChecker::ShowUpdateAlert() {
   }
 }
 
-std::string AppVersionChecker::WindowTitle() { return RussianOrEnglish("Доступно обновление!", "Update is available!"); }
+std::string AppVersionChecker::WindowTitle() {
+  return RussianOrEnglish("Доступно обновление!", "Update is available!");
+}
 
 std::string AppVersionChecker::WindowDescription() {
   return RussianOrEnglish("Отличные новости! Доступна новая версия игры.",

@@ -82,8 +82,9 @@ void LoadScene::Reach(const std::string& step, float target) {
 
 void LoadScene::StartChain() {
   _progressPanel->SetActive(true);
-  for (const auto step : {&LoadScene::CreateLibrary, &LoadScene::FBInit, &LoadScene::InitializeAdv, &LoadScene::UserSync,
-                          &LoadScene::CloudSync, &LoadScene::TryCleanOldCache, &LoadScene::PostLoad}) {
+  for (const auto step :
+       {&LoadScene::CreateLibrary, &LoadScene::FBInit, &LoadScene::InitializeAdv, &LoadScene::UserSync,
+        &LoadScene::CloudSync, &LoadScene::TryCleanOldCache, &LoadScene::PostLoad}) {
     _callChain.AddChain(Bind(this, step));
   }
   _callChain.Start();

@@ -7,8 +7,8 @@
 class Label;
 class Slider;
 
-// The first scene of every run. It passes the version gate and runs the start chain while its bar fills, and then leaves
-// for the map or the title.
+// The first scene of every run. It passes the version gate and runs the start chain while its bar fills, and then
+// leaves for the map or the title.
 class LoadScene : public BaseScene {
 public:
   void Fields(FieldList& fields) override;

@@ -33,7 +33,8 @@ void Swarm::OnFrame() {
     const Vec2 home = glm::fract((static_cast<float>(i) + std::floor(lives) * static_cast<float>(count)) * kPlaceStep);
 
     Node& member = node().ChildAt(i);
-    member.MoveTo((home - 0.5f) * area + wander * Vec2(std::sin(turn), std::cos(1.7f * turn)) + wind * (progress - 0.5f));
+    member.MoveTo((home - 0.5f) * area + wander * Vec2(std::sin(turn), std::cos(1.7f * turn)) +
+                  wind * (progress - 0.5f));
     member.alpha = std::min(1.f, 1.6f * std::sin(kPi * progress));
     member.rotation = spin * (progress + trait);
     member.SetScale(Lerp(0.6f, 1.15f, trait));

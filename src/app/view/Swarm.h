@@ -2,8 +2,8 @@
 
 #include "engine/scene/Node.h"
 
-// Fills an area around its node with copies of its one child, each wandering and fading in and out at a pace of its own:
-// fireflies, glints, petals. It takes nothing from the random sources.
+// Fills an area around its node with copies of its one child, each wandering and fading in and out at a pace of its
+// own: fireflies, glints, petals. It takes nothing from the random sources.
 class Swarm : public Component {
 public:
   void Fields(FieldList& fields) override;
