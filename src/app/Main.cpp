@@ -25,6 +25,7 @@
 #include "player/UserData.h"
 #include "player/analytics/QVEvents.h"
 #include "player/server/Server.h"
+#include "shop/marketing/FacebookEventManager.h"
 #include "social/friends/FriendsManager.h"
 #include "ui/windows/WindowController.h"
 #include "ui/windows/WindowsManager.h"
@@ -150,7 +151,7 @@ void Main::OnAppPause() {
 void Main::OnAppResume() {
   AndroidUI::EnableFullScreen();
   UserData::instance().life.CheckAutoIncrement();
-  // TODO(shop): FacebookEventManager::ActivateApp();
+  FacebookEventManager::ActivateApp();
 }
 
 void Main::OnAppQuit() {

@@ -12,6 +12,9 @@
 #include "level/catalogs/ZoneLibrary.h"
 #include "map/catalogs/MapLibrary.h"
 #include "shop/currency/CurrencyLibrary.h"
+#include "shop/market/MarketLibrary.h"
+#include "shop/offers/TargetLibrary.h"
+#include "shop/store/BankLibrary.h"
 #include "social/ViralityLibrary.h"
 
 namespace {
@@ -29,7 +32,7 @@ std::shared_ptr<Member> Read(const Json& asset, const char* name) try {
 // Each name is that of a file in content/catalogs/.
 LibraryAsset::LibraryAsset(const Json& json)
     : catalogs{
-          // TODO(shop): Read<BankLibrary>(json, "bank"),
+          Read<BankLibrary>(json, "bank"),
           Read<BoostLibrary>(json, "boost"),
           Read<BundleLibrary>(json, "bundle"),
           Read<CellElementLibrary>(json, "cellElement"),
@@ -42,10 +45,10 @@ LibraryAsset::LibraryAsset(const Json& json)
           Read<LevelLibrary>(json, "level"),
           Read<LevelQuestLibrary>(json, "levelQuest"),
           Read<MapLibrary>(json, "map"),
-          // TODO(shop): Read<MarketLibrary>(json, "market"),
+          Read<MarketLibrary>(json, "market"),
           Read<ViralityLibrary>(json, "virality"),
           Read<ZoneLibrary>(json, "zone"),
-          // TODO(shop): Read<TargetLibrary>(json, "target"),
+          Read<TargetLibrary>(json, "target"),
           // TODO(map): Read<IntegrationLibrary>(json, "integration"),
       },
       controls(Read<Controls>(json, "controls")),

@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "player/server/RequestSync.h"
+#include "shop/marketing/AppsFlyerHelper.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ void SharedPrefs::SetUniqueId(const std::string& value) {
   if (!UniqueId().empty()) ActionsAfterIdSet();
 }
 
-void SharedPrefs::ActionsAfterIdSet() {
-  // TODO(shop): AppsFlyerHelper::TryInitialize();
-}
+void SharedPrefs::ActionsAfterIdSet() { AppsFlyerHelper::TryInitialize(); }
 
 void SharedPrefs::AddCallback(Action callback) {
   if (callback) Callbacks.push_back(std::move(callback));

@@ -17,6 +17,9 @@
 #include "platform/Preferences.h"
 #include "player/UserData.h"
 #include "player/cloud/CloudDelegate.h"
+#include "shop/adverts/AdvertisementManager.h"
+#include "shop/marketing/AppsFlyerHelper.h"
+#include "shop/store/IAPManager.h"
 #include "social/facebook/PlatformFB.h"
 #include "social/mailbox/MessageUI.h"
 #include "social/ok/PlatformOK.h"
@@ -88,7 +91,7 @@ void LoadScene::StartChain() {
     _callChain.AddChain(Bind(this, step));
   }
   _callChain.Start();
-  // TODO(shop): AppsFlyerHelper::TryInitialize();
+  AppsFlyerHelper::TryInitialize();
 }
 
 void LoadScene::ShowFailure() {
@@ -118,7 +121,7 @@ void LoadScene::FBInit() {
 }
 
 void LoadScene::InitializeAdv() {
-  // TODO(shop): AdvertisementManager::Instance().InitAdvertisement();
+  AdvertisementManager::Instance().InitAdvertisement();
   _callChain.ChainComplete();
 }
 
@@ -172,7 +175,7 @@ void LoadScene::PostLoad() {
   Main::instance->PostLoad(Bind(this, [this] {
     Reach("OnPostLoadComplete", 1);
     Main::instance->saveBlock = false;
-    // TODO(shop): IAPManager::Instance().InitializePurchasing();
+    IAPManager::Instance().InitializePurchasing();
     _callChain.ChainComplete();
     Log::Info("START LOAD: finish post load");
     DebugLogger::FinishTracking(DebugLogger::LoadZone);

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "player/UserData.h"
 #include "player/cloud/CloudDelegate.h"
+#include "shop/marketing/AppsFlyerHelper.h"
 #include "social/platforms/PlatformLocal.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -25,7 +26,7 @@ constexpr const char* kCoinsForSigningIn = "250";
 
 void StartScene::OnFirstFrame() {
   BaseScene::OnFirstFrame();
-  // TODO(shop): if (std::exchange(SharedPrefs::isFirstGeneration, false)) AppsFlyerHelper::SendUniqueIdGenerated();
+  if (std::exchange(SharedPrefs::isFirstGeneration, false)) AppsFlyerHelper::SendUniqueIdGenerated();
 }
 
 void StartUI::Fields(FieldList& fields) {

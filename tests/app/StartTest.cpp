@@ -1,0 +1,81 @@
+#include "AppTest.h"
+#include "app/Main.h"
+#include "app/catalogs/Controls.h"
+#include "app/scenes/SceneManager.h"
+#include "app/start/AppVersionChecker.h"
+#include "level/catalogs/LevelLibrary.h"
+#include "player/UserData.h"
+
+TEST(VersionGate, ComparesThreeNumbers) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"1.4.2", "1.4.10", true}, {"1.4.0", "1.4", false}, {"2.0", "1.9.9", false},    {"1.0.0", "", false},
+      {"", "2", false},          {"1.x", "1.0.1", true},  {"1.0.0", "1.0.0.9", false}};
+  for (const auto& [current, server, older] : cases) {
+    EXPECT_EQ(AppVersionChecker::IsOlder(current, server), older) << current << " " << server;
+  }
+}
+
+using Loading = GameTest;
+
+TEST_F(Loading, RestsWhileTheSyncIsOutAndAsksForOneScene) {
+  Prefs().Set("uniqueId", "known");
+  Do(R"(reply mobile_sync/default silent
+        wait 10
+        expect /texts has "91%"
+        expect /texts has "Loading...")");
+  int switches = 0;
+  SceneManager::instance->OnSceneChange.Add(Forever(), [&] { ++switches; });
+  Do("until /texts has \"100%\"");
+  EXPECT_TRUE(SceneManager::instance->IsStartScene());
+  Do("wait 5");
+  EXPECT_EQ(switches, 1);
+}
+
+TEST_F(Loading, FinishesWhenTheNetworkDropsBehindTheRequestForAnId) {
+  Do(R"(reply mobile_sync/default silent
+        reply mobile_sync/default silent
+        wait 2
+        network off
+        until /scene "StartScene")");
+}
+
+TEST_F(TitleTest, NothingIsSavedWhileTheProfileIsBeingSwitched) {
+  UserData& user = UserData::instance();
+  user.levelStatistics.AddCompletionResult(*LevelLibrary::instance->FindLevel(LevelLibItem::TYPE_USUAL, 1), 100000);
+  Do("pause\nresume");
+  const std::string saved = Prefs().Get("local_0");
+  ASSERT_NE(saved, "");
+
+  user.money.AddCount(CurrencyLibrary::kCoinName, 5);
+  Main::instance->saveBlock = true;
+  Do("pause\nresume");
+  driver->Quit();
+  EXPECT_EQ(Prefs().Get("local_0"), saved);
+}
+
+TEST_F(TitleTest, ATurnIsAnnouncedAtTheEndOfItsTenthFrame) {
+  std::vector<ScreenOrientation> heard;
+  SceneManager::instance->onScreenOrientationChange.Add(Forever(),
+                                                        [&](ScreenOrientation turn) { heard.push_back(turn); });
+  driver->Resize(720, 1280);
+  Tick(9);
+  EXPECT_THAT(heard, testing::IsEmpty());
+  Tick();
+  EXPECT_THAT(heard, testing::ElementsAre(ScreenOrientation::Portrait));
+}
+
+TEST_F(TitleTest, TheMapOpensOnTheZoneThatThePlayerHasReached) {
+  UserData& user = UserData::instance();
+  user.isShowTutorial = true;
+  const auto zoneAfter = [&](int lastTale, int underConstruction) {
+    user.lastTale = lastTale;
+    Controls::instance->underConstructionTriggerLevel = underConstruction;
+    SceneManager::instance->ShowMap();
+    return user.lastTale;
+  };
+  EXPECT_EQ(zoneAfter(0, 3), 2);
+  EXPECT_EQ(zoneAfter(4, 3), 4);
+  EXPECT_EQ(zoneAfter(4, 2), 2) << "the player stands on the last level that can be played";
+  EXPECT_EQ(zoneAfter(4, 9999), 4) << "there is no such level";
+  EXPECT_EQ(FailureOf([] { SceneManager::instance->ShowLevel(nullptr); }), "Level not found!");
+}
