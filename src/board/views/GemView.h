@@ -18,6 +18,8 @@ public:
   static constexpr float SCALE = 0.4f;
   static constexpr Vec3 SCALE_VECTOR{SCALE, SCALE, 0};
   static constexpr float SWAP_TIME = 0.2f;
+  // A gem at rest lies over its cell's shell, and under its ice.
+  static constexpr float kRestDepth = -1, kFetteredDepth = 4;
 
   // Two turns between a gem's place and the centre.
   struct Spiral {
@@ -58,6 +60,8 @@ public:
   void AnimatePosition(float dx, float dy, bool backMode, float timeAdjustment, Action callback);
   void AnimateSpiral(Spiral path, Action callback);
   void AnimateBounce(std::unique_ptr<GemBounceProcessor> bounce);
+  // Cuts a bounce short, so that the next motion starts from rest.
+  void Settle();
   // Ends a move where it stands.
   void OnFinish();
 
@@ -84,6 +88,7 @@ private:
   Task FinishMoveAfter(float seconds);
   void FinishMove();
   void StepSpiral();
+  void PlaceOnSpiral();
 
   std::shared_ptr<BaseGemViewState> state;
   Ref<Node> extraTime;

@@ -17,7 +17,9 @@ public:
   void Fields(FieldList& fields) override;
 
 private:
-  void Fly(Vec2 start, const Node& counter);
+  static void Launch(std::string_view flightTemplate, std::string name, const Node& from,
+                     const std::vector<std::string>& icons);
+  void Fly(Vec2 start, Vec2 end);
   void Set_Depth() { Destroy(node()); }
 
   Ref<Sprite> icon;
@@ -36,6 +38,7 @@ protected:
   void OnPhysicsStep() override;
 
 private:
+  void Fly(Vec2 start, Vec2 end);
   void Set_Depth() { Destroy(node()); }
 
   Ref<Sprite> icon;

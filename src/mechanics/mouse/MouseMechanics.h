@@ -42,5 +42,5 @@ private:
   Ref<MouseMechanicsCheese> cheese;
   Ref<MouseView> mouseView;
   Ref<PositionTween> animator;
-  int countOfLockByMouse = 0;
+  bool holdsBoard = false;
 };

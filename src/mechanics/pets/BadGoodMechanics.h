@@ -4,9 +4,9 @@
 #include "mechanics/IMechanics.h"
 
 class MechanicsConditionData;
-class SpriteAnimator;
 
 // A pet sits on a block of 3 x 3 cells, eats its kind of food as that leaves the board, and grows as its goal fills.
+// One whose block reaches off the board is left out, with a logged error.
 class BadGoodMechanicsBase : public IMechanics {
 public:
   static constexpr float ANIMATION_INTERVAL = 5;
@@ -25,19 +25,13 @@ public:
   virtual std::string AnimationName() const = 0;
   virtual MechanicsConditionData& ConditionData() const = 0;
 
-protected:
-  // Logs an error if it does not.
-  static bool FitsOnBoard(const CellData* mainCell);
-
 private:
-  void ShowPicture();
   void StartAnimation();
   void OnCollectedCountChange();
   void PlayNextClip();
   void PlayClip();
   Node& FirstChildObject() const { return badGoodSpriteObject->ChildAt(0); }
 
-  const CellData* centerCell = nullptr;
   Ref<Node> badGoodSpriteObject;
   int currentPhaseIndex = 1, animationIndex = 1;
 };

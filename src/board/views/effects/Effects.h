@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/views/ShowPartsFunc.h"
 #include "engine/ui/Widget.h"
 
 // Decoration that no rule waits for. None of it draws from a random source.
@@ -40,3 +41,6 @@ private:
 Node& ShowEffect(std::string_view templatePath, const Node& where);
 // Shows a node, plays its sprite clip once, and hides it again.
 void PlayOnce(Node& clipNode, Action onDone = nullptr);
+// Shows the first `count` children of `parts` as the shards of a sprite, flies them, and hides them again.
+void ScatterShards(Node& parts, const std::string& sprite, int count, const ShowPartsFunc& showPartsFunc,
+                   Action onDone = nullptr);

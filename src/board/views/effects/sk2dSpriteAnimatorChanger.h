@@ -15,6 +15,5 @@ protected:
   void OnDisable() override;
 
 private:
-  int id = 0;
   int number = 1;
 };
