@@ -6,6 +6,9 @@
 // What the device says about itself.
 struct DeviceFacts {
   std::string model, operatingSystem, macAddress;
+  std::string name;              // As its owner has called it.
+  std::string type;              // Such as "Handheld".
+  std::string uniqueIdentifier;  // The system's, not the id that the game server issues.
   int apiLevel = 0;
   int memoryMegabytes = 0, usedMemoryMegabytes = 0;
   float dpi = 0;  // Screen units to the inch; 0 if unknown.

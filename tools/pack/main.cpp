@@ -18,6 +18,8 @@ namespace {
 
 using Files::Path;
 
+constexpr float kAvatarScale = 1.5f;
+
 // What the game and a downloadable bundle have in common.
 Pack::Assets GatherResources(const Path& content, const Path& cache) {
   Pack::Assets assets = Pack::BakeArt(content / "art", cache);
@@ -74,6 +76,10 @@ void PackContent(const Path& content, const Path& output, const Path& cache, std
   for (const Path folder : std::filesystem::directory_iterator(content / "bundles", none)) {
     const auto& bundle = downloads.emplace_back(std::make_shared<Bundle>(GatherResources(folder, cache)));
     assets[fmt::format("server/{}.orvex3d", folder.filename().string())] = bundle->Pack();
+  }
+  for (const Path& avatar : Files::List(content / "art/Avatars", ".svg")) {
+    assets[fmt::format("server/avatars/{}.png", avatar.stem().string())] =
+        Drawing(avatar, 1).Render(kAvatarScale).EncodePng();
   }
   Synchronize(output, assets);
 

@@ -5,6 +5,7 @@
 #include "platform/sandbox/SandboxGames.h"
 #include "platform/sandbox/SandboxMarketing.h"
 #include "platform/sandbox/SandboxStore.h"
+#include "platform/sandbox/server/GameServer.h"
 #include "platform/sandbox/social/SandboxFacebook.h"
 #include "platform/sandbox/social/SandboxPlugins.h"
 
@@ -13,6 +14,7 @@ void ProvideStandIns([[maybe_unused]] Services& services, [[maybe_unused]] Sandb
   ProvideDeviceStandIns(services, sandbox);
 
   // The game server and the saved games.
+  GameServer::Serve(sandbox);
   services.Provide<GamesService, SandboxGames>(sandbox);
 
   // The social networks.

@@ -1,0 +1,148 @@
+#include "platform/sandbox/server/GameServer.h"
+
+#include "base/Digest.h"
+#include "base/Files.h"
+#include "base/Service.h"
+#include "base/Text.h"
+#include "platform/Clock.h"
+#include "platform/Environment.h"
+#include "platform/FormSignature.h"
+
+namespace {
+
+constexpr const char* kState = "server";
+
+void Note(Sandbox& sandbox, const std::string& call, const HttpRequest& request) {
+  Json args = Json::Object({{"host", request.host()}});
+  for (const auto& [name, value] : request.form.value().fields) args.Set(name, value);
+  if (call == "mobile_log/send") args.Set("data", Json::TryParse(request.form->Get("data")));
+  sandbox.Record("server", call, args);
+}
+
+}  // namespace
+
+void GameServer::Serve(Sandbox& sandbox) {
+  const auto catalog = std::make_shared<ServedCatalog>();
+  const auto open = [&sandbox, catalog](Form form) {
+    return GameServer(*catalog, FromJson<ServerState>(sandbox.LoadState(kState)), std::move(form));
+  };
+
+  sandbox.Serve("/game.php", [&sandbox, open](const HttpRequest& request, HttpResponse& response) {
+    if (!request.form) return response.Finish(405, "");
+    Note(sandbox, request.form->Get("method") + "/" + request.form->Get("action"), request);
+    GameServer server = open(*request.form);
+    const Json before = ToJson(server.state), answer = server.Answer(), after = ToJson(server.state);
+    if (after != before && !answer.Has("error")) sandbox.SaveState(kState, after);
+    response.Finish(200, Json::Object({{"response", answer}}).Compact());
+  });
+
+  sandbox.Serve("/catalog/", [open, catalog](const HttpRequest& request, HttpResponse& response) {
+    const auto dates = open({}).RunningEvents();
+    if (request.path() != "/catalog/" + catalog->FileName(dates)) return response.Finish(404, "");
+    response.Finish(200, catalog->Pack(dates));
+  });
+
+  sandbox.Serve("/avatars/", [](const HttpRequest& request, HttpResponse& response) {
+    const auto picture =
+        Files::TryRead(Files::Inside(Service<Environment>().packagedFolder / "server", request.path()));
+    response.Finish(picture ? 200 : 404, picture.value_or(""));
+  });
+
+  sandbox.Serve("/mobile_billing_offer.php", [&sandbox](const HttpRequest& request, HttpResponse& response) {
+    Note(sandbox, "mobile_billing_offer", request);
+    response.Finish(200, "1");
+  });
+
+  sandbox.Serve("/privacy_policy", [](const HttpRequest&, HttpResponse& response) {
+    response.Finish(200, "<!doctype html><title>Sandbox</title><h1>Privacy</h1><p>Nothing leaves this computer.");
+  });
+}
+
+GameServer::GameServer(ServedCatalog& served, ServerState stored, Form request)
+    : catalog(served),
+      state(std::move(stored)),
+      form(std::move(request)),
+      now(static_cast<std::int64_t>(Service<Clock>().UtcSeconds())) {}
+
+Json GameServer::Answer() {
+  static const std::map<std::string, Json (GameServer::*)()> kRequests = {
+      {"mobile_sync/default", &GameServer::Sync},
+      {"mobile_settings/get_app_version", &GameServer::AppVersion},
+      {"mobile_daily_bonus/get", &GameServer::Quests},
+      {"mobile_daily_bonus/set", &GameServer::ReportQuest},
+      {"mobile_daily_bonus/top", &GameServer::QuestRatings},
+      {"mobile_contacts/get", &GameServer::Contacts},
+      {"mobile_contacts/top", &GameServer::LevelTop},
+      {"mobile_contacts/previous_score", &GameServer::PreviousScore},
+      {"mobile_market/weekly_bonus", &GameServer::WeeklyBonus},
+      {"mobile_market/daily_bonus", &GameServer::Acknowledge},
+      {"mobile_virality/get", &GameServer::Mailbox},
+      {"mobile_virality/accept", &GameServer::AcceptOrCancel},
+      {"mobile_virality/cancel", &GameServer::AcceptOrCancel},
+      {"mobile_virality/ask_life", &GameServer::AskOrGiveLife},
+      {"mobile_virality/give_life", &GameServer::AskOrGiveLife},
+      {"mobile_virality/ask_unlock", &GameServer::Acknowledge},
+      {"mobile_virality/set_filter", &GameServer::Acknowledge},
+      {"mobile_virality/get_filter", &GameServer::Filter},
+      {"mobile_log/send", &GameServer::Acknowledge},
+  };
+  try {
+    const auto request = kRequests.find(form.Get("method") + "/" + form.Get("action"));
+    if (request == kRequests.end()) throw Refusal("Unknown method or action");
+    if (form.Get("method") != "mobile_log") CheckSignature();
+    Json response = Json::Object({{"data", (this->*request->second)()}, {"system", Json::Object({{"time", now}})}});
+    if (const Json statistics = response.Path("data/user/statistics"); statistics.exists())
+      response.Set("statistics", statistics);
+    return response;
+  } catch (const Refusal& refusal) {
+    return Json::Object({{"error", refusal.what()}});
+  }
+}
+
+void GameServer::CheckSignature() {
+  for (const auto& [name, key] : Service<Environment>().Setting("signingKeys").members()) {
+    if (FormSignature(form, key.AsText()) != form.Get("sig")) continue;
+    network = name;
+    return;
+  }
+  throw Refusal("Wrong signature");
+}
+
+std::string GameServer::DeviceId() const {
+  const std::string known = form.Get("device_id");
+  return known.empty() ? "dev" + Md5(form.Get("old_device_id")).substr(0, 12) : known;
+}
+
+GameServer::Account& GameServer::AccountByPid() {
+  const std::string pid = form.Get("pid");
+  const bool local = form.Get("local") == "1" || pid.empty() || pid == "0";
+  const Account wanted{.network = local ? "local" : network, .pid = local ? DeviceId() : pid};
+  for (Account& account : state.accounts) {
+    if (account.network == wanted.network && account.pid == wanted.pid) return account;
+  }
+  return state.accounts.emplace_back(wanted);
+}
+
+GameServer::Account& GameServer::AccountByUid() {
+  for (Account& account : state.accounts) {
+    if (!account.uid.empty() && account.uid == form.Get("uid")) return account;
+  }
+  throw Refusal("Unknown uid");
+}
+
+int GameServer::Number(const char* field) const {
+  const auto number = Text::Parse<int>(form.Get(field));
+  if (!number) throw Refusal("\"{}\" is not a number", field);
+  return *number;
+}
+
+Json::Items GameServer::List(const char* field) const {
+  if (!form.Has(field)) return {};
+  const Json list = Json::TryParse(form.Get(field));
+  if (!list.IsArray()) throw Refusal("\"{}\" is not a list", field);
+  return list.items();
+}
+
+int GameServer::Pick(const std::string& who, int what, int limit) {
+  return static_cast<int>(Crc32(Md5(fmt::format("{}/{}", who, what))) % std::max(limit, 1));
+}

@@ -1,0 +1,95 @@
+#include "base/Lists.h"
+#include "base/Service.h"
+#include "platform/Environment.h"
+#include "platform/sandbox/server/GameServer.h"
+
+namespace {
+
+constexpr int kStartingCoins = 160;  // What the game gives a new account by itself.
+constexpr int kAdvertMediator = 3, kAdvertCoins = 10;
+constexpr int kEventDays = 7;
+
+}  // namespace
+
+Json GameServer::Sync() {
+  Account& account = AccountByPid();
+  if (account.uid.empty()) Register(account);
+  TakeProgress(account);
+
+  // What is told only once waits for a reply that the game will merge.
+  const bool merged = form.Get("no_response") == "0";
+  if (merged) ++account.sessions;
+  Json user = merged ? DescribeUser(account) : Json::Object();
+  user.Set("device_id", DeviceId());
+  if (merged) account.coinsOwed = 0;
+
+  const std::string library =
+      fmt::format("https://cdn1.{}/catalog/{}", Sandbox::kDomain, catalog.FileName(RunningEvents()));
+  const Json advert = Json::Object({{"mediator", Json::Object({{"id", kAdvertMediator}, {"weight", 1}})},
+                                    {"drops", Json::Object({{"currency", kAdvertCoins}})}});
+  return Json::Object({{"user", user}, {"lib_url", library}, {"try_lib_url", library}, {"ads", Json::Array({advert})}});
+}
+
+void GameServer::Register(Account& account) {
+  account.uid = std::to_string(++state.lastUid);
+  if (account.isLocal()) return;
+  account.coinsOwed = std::max(Number("currency"), kStartingCoins) - kStartingCoins;
+  SendWelcomeMail(account);
+}
+
+// The reply replaces the device's results and chests, so nothing that was ever uploaded is forgotten.
+void GameServer::TakeProgress(Account& account) {
+  for (const Json& triple : List("level_statistics")) {
+    const ServerState::Result result{triple[0].AsInt(), triple[1].AsInt(), triple[2].AsInt()};
+    const auto known = std::ranges::find(account.results, result.level, &ServerState::Result::level);
+    if (known == account.results.end()) {
+      account.results.push_back(result);
+    } else {
+      known->score = std::max(known->score, result.score);
+    }
+  }
+  for (const Json& chest : List("chest")) {
+    if (!Contains(account.chests, chest.AsInt())) account.chests.push_back(chest.AsInt());
+  }
+  if (form.Get("prompt_referal_level") == "1") account.bonusScreenDone = true;
+  // At the start the game syncs before it has read its save, and knows no name yet.
+  if (form.Get("first_name").empty()) return;
+  account.firstName = form.Get("first_name");
+  account.lastName = form.Get("last_name");
+  account.avatar = Json::Array(List("avatar_info")).Path("0/link").TextOr("");
+}
+
+Json GameServer::DescribeUser(const Account& account) const {
+  Json results = Json::Array();
+  for (const auto& result : account.results) results.Push(Json::Array({result.level, result.score, result.type}));
+
+  const int livesToday = account.livesAcceptedOn == today() ? account.livesAccepted : 0;
+  Json settings = Json::Object({{"day_counters", Json::Object({{"life_accept_count", livesToday}})}});
+  // A "0" would offer the bonus again to a player who has taken it offline.
+  if (account.bonusScreenDone) settings.Set("prompt_referal_level", "1");
+
+  Json user = Json::Object({
+      {"uid", account.uid},
+      {"social_uid", account.uid},
+      {"platform_id", account.isLocal() ? "0" : account.pid},
+      {"name", account.firstName.empty() ? "Quorvel" : account.firstName},
+      {"platform_mobile_log_id", "9" + account.uid},
+      {"session_count", account.sessions},
+      {"paid_sum", 0},
+      {"just_registered", account.sessions == 1},
+      {"settings", settings},
+      {"statistics",
+       Json::Object({{"level", results}, {"chest", ToJson(account.chests)}, {"completedTaskLevels", Json::Array()}})},
+  });
+  if (account.coinsOwed != 0) user.Set("add_currency", std::to_string(account.coinsOwed));
+  return user;
+}
+
+// The events begin on the day that the server is first asked, and again once they are over.
+ServedCatalog::EventDates GameServer::RunningEvents() {
+  if (today() < state.eventsBeganOn || today() >= state.eventsBeganOn + kEventDays) state.eventsBeganOn = today();
+  const std::int64_t start = std::int64_t{state.eventsBeganOn} * kSecondsPerDay;
+  return {start, start + kEventDays * kSecondsPerDay - 1};
+}
+
+Json GameServer::AppVersion() { return Json::Object({{"app_version", Service<Environment>().Setting("version")}}); }
