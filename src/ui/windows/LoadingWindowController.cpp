@@ -21,6 +21,8 @@ void LoadingWindowController::OnFirstFrame() {
 
 void LoadingWindowController::Close(bool /*forced*/) {
   closed = true;
-  if (WindowsManager::instance->curtainCounter <= 1 && !WindowDailyBonusController::isOpen) MapGestures::Resume();
+  const WindowsManager& windows = *WindowsManager::instance;
+  // An open window gives the gestures back itself, when it closes.
+  if (windows.curtainCounter <= 1 && windows.OpenedWindows().empty() && !WindowDailyBonusController::isOpen) MapGestures::Resume();
   Destroy(node());
 }
