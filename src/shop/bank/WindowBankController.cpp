@@ -32,7 +32,8 @@ std::pair<std::vector<int>, std::string> WordOrder(const std::string& word) {
   constexpr int kAfterSigns = 256;
   std::pair<std::vector<int>, std::string> key;
   for (const unsigned char letter : word) {
-    if (letter != '-' && letter != '\'') key.first.push_back(std::tolower(letter) + (std::ispunct(letter) ? 0 : kAfterSigns));
+    if (letter != '-' && letter != '\'')
+      key.first.push_back(std::tolower(letter) + (std::ispunct(letter) ? 0 : kAfterSigns));
     key.second += std::isupper(letter) ? '1' : '0';
   }
   return key;
@@ -46,7 +47,8 @@ std::vector<std::string> WindowBankController::GetSortedStoreSpecificIdsList() {
   return identifiers;
 }
 
-std::vector<WindowBankItem> WindowBankController::CreateWindowItems(const std::vector<std::string>& productStoreSpecificIds) {
+std::vector<WindowBankItem> WindowBankController::CreateWindowItems(
+    const std::vector<std::string>& productStoreSpecificIds) {
   Trace("CreateWindowItems");
   std::vector<WindowBankItem> rows;
   for (const std::string& identifier : productStoreSpecificIds) {
@@ -126,7 +128,8 @@ void WindowBankController::OnBankItemClick(Node& btn) {
   IAPManager::Instance().Buy(identifier);
 }
 
-void WindowBankController::OnProductPurchaseRequestDone(const std::string& storeSpecificId, PurchaseResult purchaseResult) {
+void WindowBankController::OnProductPurchaseRequestDone(const std::string& storeSpecificId,
+                                                        PurchaseResult purchaseResult) {
   Trace(fmt::format("OnProductPurchaseRequestDone store {} result {}", storeSpecificId, NameOf(purchaseResult)));
   WindowsManager::instance->HideLoading(true);
   switch (purchaseResult) {
@@ -138,9 +141,7 @@ void WindowBankController::OnProductPurchaseRequestDone(const std::string& store
       Trace("OnPurchaseCancel msg " + storeSpecificId);
       Log::Info("purchase canceled. ");
       break;
-    case PurchaseResult::success:
-      Trace("OnPurchaseSuccesful product " + storeSpecificId);
-      break;
+    case PurchaseResult::success: Trace("OnPurchaseSuccesful product " + storeSpecificId); break;
   }
 }
 
@@ -150,7 +151,9 @@ void WindowBankController::OnAuthClickHandler() {
                                         Bind(this, &WindowBankController::Authorize));
 }
 
-void WindowBankController::Authorize() { NetworkChecker::CheckConnection(Bind(this, &WindowBankController::SocialLogin)); }
+void WindowBankController::Authorize() {
+  NetworkChecker::CheckConnection(Bind(this, &WindowBankController::SocialLogin));
+}
 
 void WindowBankController::SocialLogin() {
   constexpr float kSecondsToSignIn = 1.5f;

@@ -15,7 +15,8 @@
 REGISTER_COMPONENT(WindowBankUi);
 
 void WindowBankUi::Fields(FieldList& fields) {
-  fields("closeBtn", closeBtn)("authBtn", authBtn)("itemsGrid", itemsGrid)("moneyCount", moneyCount)("content", content);
+  fields("closeBtn", closeBtn)("authBtn", authBtn)("itemsGrid", itemsGrid)("moneyCount", moneyCount)("content",
+                                                                                                     content);
 }
 
 void WindowBankUi::OnFirstFrame() {

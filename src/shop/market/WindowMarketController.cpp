@@ -74,7 +74,8 @@ void WindowMarketController::ShowOwned() {
 void WindowMarketController::LoadPack() {
   buyPack->Get<Collider>().onClick.Add(this, [this] { Buy("OnClickBuyPack", 1); });
   // A pack that came with a catalog update may have no picture yet, and keeps the card's.
-  if (const std::string icon = fmt::format("item_market_0{}", market->id); Sprites::Find(icon)) iconPack->SetSprite(icon);
+  if (const std::string icon = fmt::format("item_market_0{}", market->id); Sprites::Find(icon))
+    iconPack->SetSprite(icon);
   ShowNumber(*packPrice, PriceOf(1));
   if (!market->drops.GetBoostItems().empty()) ShowPackContents();
 }
@@ -105,7 +106,8 @@ void WindowMarketController::Buy(const std::string& traceStep, int units) {
   if (Coins::Balance() < amount) return Coins::OfferMore();
 
   UserData& player = UserData::instance();
-  LogTable::AddTransactionBuy(player.levelStatistics.currentLevel, LogTable::TransactionType::MARKET, market->id, amount);
+  LogTable::AddTransactionBuy(player.levelStatistics.currentLevel, LogTable::TransactionType::MARKET, market->id,
+                              amount);
   FacebookEventManager::LogMoneySpent(LogTable::TransactionType::MARKET, market->id, static_cast<float>(amount));
   Coins::Add(-amount);
   for (int i = 0; i < units; ++i) player.ApplyDrops(market->drops);

@@ -58,7 +58,8 @@ void WindowSpecialOfferController::SetProductForEditor() {
 void WindowSpecialOfferController::ShowPack(const std::string& priceText, const std::string& currency) {
   _price->SetText(std::to_string(_specialOffer->amount));
   _fakePrice->SetText(std::to_string(_specialOffer->fakePrice));
-  _desc->SetText(Text::Replace(LocaleManager::instance().GetItem("special-offer-value"), "{value}", priceText) + " " + currency);
+  _desc->SetText(Text::Replace(LocaleManager::instance().GetItem("special-offer-value"), "{value}", priceText) + " " +
+                 currency);
 }
 
 Task WindowSpecialOfferController::OpenWhenLaidOut() {

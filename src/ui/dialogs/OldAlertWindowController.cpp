@@ -26,7 +26,8 @@ void OldAlertWindowController::OnFirstFrame() {
   catBGDimension = catBackground->box().size();
 }
 
-void OldAlertWindowController::Load(const std::string& description, std::function<void(bool)> onAnswer, bool withCancel) {
+void OldAlertWindowController::Load(const std::string& description, std::function<void(bool)> onAnswer,
+                                    bool withCancel) {
   callback = std::move(onAnswer);
   needCancel = withCancel;
   SetDescription(description);
@@ -43,7 +44,9 @@ Task OldAlertWindowController::OpenWhenLaidOut() {
   Open(true);
 }
 
-void OldAlertWindowController::SetDescription(const std::string& description) { descriptionLabel->SetText(description); }
+void OldAlertWindowController::SetDescription(const std::string& description) {
+  descriptionLabel->SetText(description);
+}
 
 void OldAlertWindowController::UpdateOrientation(ScreenOrientation newOrientation) {
   if (needCancel) RepositionButtons(newOrientation);

@@ -30,7 +30,7 @@ private:
   void OnCancelClick() { Answer(false); }
   void Answer(bool ok);
 
-  Ref<Node> okBtn, cancelBtn;  // Their parent carries an Anchor.
+  Ref<Node> okBtn, cancelBtn;   // Their parent carries an Anchor.
   Ref<Label> descriptionLabel;  // Anchored by its right side.
   Ref<Sprite> catBackground, okBtnBG;
   std::function<void(bool)> callback;

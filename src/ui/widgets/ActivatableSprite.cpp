@@ -27,7 +27,8 @@ void ActivatableSprite::ActivateDelayed() {
 }
 
 void ActivatableSprite::CreateSpriteEnabled() {
-  spriteEnabledInstance = CreateLook(spriteEnabled, spriteEnabledPositionOriginal, spriteEnabledScaleOriginal, spriteEnabledDepth);
+  spriteEnabledInstance =
+      CreateLook(spriteEnabled, spriteEnabledPositionOriginal, spriteEnabledScaleOriginal, spriteEnabledDepth);
 }
 
 void ActivatableSprite::CreateSpriteDisabled() {

@@ -23,6 +23,7 @@ void LoadingWindowController::Close(bool /*forced*/) {
   closed = true;
   const WindowsManager& windows = *WindowsManager::instance;
   // An open window gives the gestures back itself, when it closes.
-  if (windows.curtainCounter <= 1 && windows.OpenedWindows().empty() && !WindowDailyBonusController::isOpen) MapGestures::Resume();
+  if (windows.curtainCounter <= 1 && windows.OpenedWindows().empty() && !WindowDailyBonusController::isOpen)
+    MapGestures::Resume();
   Destroy(node());
 }
