@@ -78,4 +78,4 @@ void StartPanel::OnCloudFinishLoad() {
 
 void StartPanel::OnSocialClick() { WindowsManager::instance->ShowAuth3(Bind(this, &StartPanel::OnSignInSuccess)); }
 
-void StartPanel::OnSignInSuccess() { SceneManager::instance->ShowMap(); }
+void StartPanel::OnSignInSuccess(bool, const std::string&) { SceneManager::instance->ShowMap(); }

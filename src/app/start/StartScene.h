@@ -36,7 +36,7 @@ private:
   void OnPlayClick();
   void OnCloudFinishLoad();
   void OnSocialClick();
-  void OnSignInSuccess();
+  void OnSignInSuccess(bool profileChange, const std::string& platform);
 
   Ref<Node> firstInput;  // Offers coins for the first sign-in.
   Ref<Button> playBtn, socialBtn;

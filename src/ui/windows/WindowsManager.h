@@ -103,9 +103,11 @@ public:
   void ShowIntegrationRewardWindow();
 
   // Sign-in and friends.
-  void ShowAuth(Action successCallback, Action failCallback = {}, Action cancelCallback = {});
+  using SignedIn = std::function<void(bool profileChange, const std::string& platform)>;
+  using SignInFailed = std::function<void(bool isSyncError)>;
+  void ShowAuth(SignedIn successCallback, SignInFailed failCallback = {}, Action cancelCallback = {});
   void ShowAuth2(Action successCallback, Action failCallback = {}, Action cancelCallback = {});
-  void ShowAuth3(Action successCallback, Action failCallback = {}, Action cancelCallback = {});
+  void ShowAuth3(SignedIn successCallback, SignInFailed failCallback = {}, Action cancelCallback = {});
   void ShowWeeklyInvite(Action inviteCallback = {});
   void ShowInvite(Action successCallback, Action failCallback, Action cancelCallback);
   void ShowFriends(Action onCloseCallback,
