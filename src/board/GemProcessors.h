@@ -48,8 +48,8 @@ public:
   void Start() const;
   // True once the gem has arrived.
   bool Update();
-  void Pause();
-  void Resume();
+  void Pause() { *paused = true; }
+  void Resume() { *paused = false; }
 
 private:
   static constexpr float acceleration = 2.5f, maxSpeed = 20;
@@ -60,7 +60,7 @@ private:
   float speed, dy;
   Action callback;
   CellAction colorTransformFunc;
-  int startTimeStamp = 0, pauseTimeStamp = 0;
+  std::shared_ptr<bool> paused = std::make_shared<bool>(false);  // Shared with the copy that runs.
   bool isOut = true;
   CellData* targetCell;
   Ref<LevelScene> scene;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -8,6 +7,8 @@
 
 #include "board/Match3.h"
 #include "board/Queue.h"
+#include "board/views/BoardSpace.h"
+#include "board/views/ShowPartsFunc.h"
 #include "engine/input/Collider.h"
 #include "engine/templates/Templates.h"
 #include "level/LevelTypes.h"
@@ -17,30 +18,29 @@ class BoostItemController;
 class BubblesManager;
 class CellsLayer;
 class ColorRunner;
+class Controls;
 class FieldLayer;
 class GemsLayer;
+class GemView;
 class GoodMechanics;
 class IvyMechanics;
 class LevelScene;
 class MouseMechanics;
-class PositionTween;
 class TornadoController;
 struct MatchType;
-
-// Flies the sprites under a node as shards, and then runs the action.
-using ShowPartsFunc = std::function<void(Node* parts, Action onDone)>;
 
 // The board: it takes the player's moves and plays out all that follows from them. Its rules are in board/rules/,
 // a file for each section below.
 //
 // It has no state machine. Whatever takes time holds an interaction lock, and a lock on each cell that must not refill
-// meanwhile. When the last interaction lock goes, the calm step finishes what was waiting and decides how the move ends.
+// meanwhile. When the last interaction lock goes, the calm step finishes what was waiting and decides how the move
+// ends.
 //
 // Cell (row, col) is centred on (col x 70, -row x 70) of the board's node. Gems are passed by value, because the
 // caller's handle is often the very `cell->gem` that is about to change.
 class PlayPanel : public Component, public PointerHandler {
 public:
-  static constexpr int CELL_WIDTH = 70, CELL_HEIGHT = 70;
+  static constexpr int CELL_WIDTH = BoardSpace::kCellSize, CELL_HEIGHT = BoardSpace::kCellSize;
   // Seconds, and for the waves seconds per cell.
   static constexpr float MIN_TEMP_FILLNESS_TIME = 0.02f, MAX_TEMP_FILLNESS_TIME = 0.05f;
   static constexpr float BLOW_ANIM_TIMEOUT = 0.15f, LINE_HIT_WAVE_SPEED = 0.08f, BLOW_ALL_BLAST_SPEED = 0.015f;
@@ -65,7 +65,6 @@ public:
   int width() const;
   int height() const;
   Ref<CellsLayer> GetCellsLayer() const { return cellsLayer; }
-  static Vec3 CellPosition(const CellData* cell, float z = 0);
   Vec3 GetCellViewGlobalPosition(CellData* cell) const;
   // The corners are the centres of the corner cells.
   Vec3 GetPlayPanelLocalCenter() const;
@@ -130,7 +129,7 @@ public:
   void ClearTurnHint();
   void ShowAvailableTurn();
   void SaveLevelState();
-  // Holds a lock of its own for as long as the gems whirl.
+  // Only on a calm board. It holds a lock of its own for as long as the gems whirl.
   void ShuffleGems();
   bool IsShuffleOverturn() const { return noTurnShuffle > kMaxShufflesInARow; }
   void PlayDone();
@@ -300,6 +299,8 @@ public:
 
   // ---- Winning
 
+  // Once the refill after a win with all stars has run out, so that the cascade ends.
+  bool RefusesMatches() const { return generatorGemBound && specialWin && colOfGenerateGemsAfrerWin < 0; }
   bool TryProcessFinalEffects();
   void CheckGemHitOnWinQueue();
   static CellData* GetRandomTargetCellForCoinEffect(const CellData* coinCell);
@@ -317,8 +318,127 @@ private:
   static constexpr int kMaxShufflesInARow = 4;
 
   Vec3 ToWorld(Vec3 point) const { return node().toWorld().Apply(point); }
-  void LandFireDrop(int index);
+  bool IsMoveLevel() const;
+  // None for a gem that has left the board.
+  Ref<GemView> ViewOf(const GemPtr& gem) const;
+  bool IsPetFood(const GemPtr& gem) const;
+  bool IsPlainSimpleGem(const GemPtr& gem) const;
+  static void PlaySound(const std::string& name);
+
+  // Input
+  void OnPointerPress(bool pressed) override { OnPress(pressed); }
+  void OnPointerDrag(Vec2) override { OnDrag(); }
+  void OnPressDown();
+  void OnPressUp();
+  bool TryFireBoostAt(CellData* cell);
+  // From the top left corner of the board, with y downwards.
+  Vec2 PointerOnBoard() const;
+  CellData* CellAt(Vec2 boardPoint) const;
+  CellData* DragTarget(Vec2 boardPoint) const;
+  static bool TutorialForbids(const CellData* cell);
+  bool TryMakeTransformHack(const GemPtr& gem);
+  void CountMove();
+  void AskForBubbleMatchCheck(bool needed);
+
+  Vec2 onDownPoint{0};
+  CellData* onDownCell = nullptr;
+  bool cellClickAllowed = false, swapAllowed = false;  // What the press may still become.
+
+  // Calm
+  bool TryResolvePendingMatch();
+  bool TryBlowScheduledBomb();
+  bool TryRunMechanics(int now);
+  void EndMoveWithGoalsMet(int now);
+  void FinishLevel();
+  void ContinuePlay();
+  void LookForMove();
+  void PlayShuffle();
 
   int interactionLockCount = 0, noTurnShuffle = 0;
+  bool isShuffling = false, needSave = false, isProcessesDone = true;
+  GemList sheduledSecondaryBombGems;
+  std::vector<LevelDataSaver> saveList;  // Undo snapshots, oldest first.
+  Action OnPlayDoneCallback;
+
+  // Matches and damage
+  void AddScoreAt(CellData* cell, int score);
+  CellData* LeaveSpecialGem(CellData* mainCell, const MatchType* matchType, CellList& matchedCells, CellData* nutCell);
+  void HitShell(CellData* cell, const ColorPtr& hitColor);
+  void BreakFetter(CellData* cell);
+  // Locks the board and the cell. The action that is answered lets both go and refills the cell.
+  Action HoldWall(CellData* cell);
+  // Locks the board and the cell of a gem that is being removed, until the queue has counted the time down.
+  void HoldEmptiedCell(CellData* cell, QueueEnum queue, float seconds);
+  void ScoreGem(CellData* cell, float coef);
+  void CollectExtraTime(bool gemCarriedIt);
+
+  int matchChainCounter = 0;  // Matches since play last went on.
+  CellList clewIgnoredCells;
+  std::shared_ptr<const Controls> tuning;  // As it was when the level started.
+  int simpleGemPoints = 0;
+
+  // Falls
+  bool TryFallOut(CellData* cell);
+  // Starts the gem on its way into the target. A portal's `source` makes it go through the portal.
+  void Drop(GemPtr gem, CellData* target, CellData* portalSource = nullptr);
+  GemPtr TakeGem(CellData* source);
+  void HoldForRipple(CellData* cell);
+  void Land(CellData* cell);
+  bool CanBeRecoloured(const GemPtr& gem) const;
+  void Recolour(GemPtr gem, const std::vector<int>& colorIds);
+
+  // Once a move
+  bool bCanMakeTornado = true, bNeedActivateChameleons = false, needDecrimentTimerBombs = false;
+  int rotatedTornadoCount = 0;
+
+  // Blasts
+  // Queues a hit on each cell, the later the farther from the origin, and answers the last delay. Nearest go first.
+  float QueueWave(QueueEnum queue, const CellList& cells, const CellData* origin, float firstDelay, float scoreCoef);
+  // Lowers each cell's lock and lets it refill.
+  void ReleaseCells(const CellList& cells);
+  // The same, telling `onHitCellComplete` of each cell first; then releases the effect's interaction lock.
+  void EndBlast(const CellList& cells, std::string_view label);
+  void FireRay(CellData* from, CellData* to, CellAction onArrival);
+  void ScheduleSecondBlast(const GemPtr& gem, GemKindPtr kind);
+  void HitOwnLayers(CellData* cell, bool fromCell);
+  void RemoveAsSimple(const CellList& cells, float scoreCoef);
+  void StartCross(QueueEnum queue, CellData* mainCell, CellList cells, const CellList& cellsForSimpleHit);
+  void StartCoinSwap(GemPtr coin, GemPtr other);
+  void ShowBlowAll(CellData* mainCell, Action onArrival);
+  void TurnIntoRandomLine(GemPtr gem);
+
+  // Boosts
+  void SpendBoost(int boostId);
+  // The board is locked from the first of these two until the second.
+  void FlyWandTo(CellData* cell, Action onArrival);
+  void PutWandAway();
+  void StrikeWithWand(CellData* cell, int boostId, Action effect);
+  void ApplyGuarded(int boostId, float guardTime, void (PlayPanel::*effect)());
+  void ReleaseMovingGem();
+  Task CrackNuts();
+  void LaunchFireDrop(int index);
+  void LandFireDrop(int index);
+
+  struct FireDrop {
+    CellData* target = nullptr;
+    Ref<Node> node;
+  };
+  struct ShrunkPart {
+    Ref<Node> node;
+    Vec3 restScale;
+  };
+
   Ref<BoostItemController> activeBoost;
+  CellData *catchedCell = nullptr, *movingGemTargetCell = nullptr;
+  int movingBoostActionCount = 0;
+  Ref<Node> magnifierCursor;
+  std::vector<ShrunkPart> shrunkParts;  // Of the caught gem.
+  std::vector<FireDrop> fireDrops;
+
+  // Winning
+  bool finalEffectPopupDone = false;  // The special gems left on the board are being fired.
+  bool specialWin = false;            // Leftover moves became line gems.
+  bool generatorGemBound = false;     // New gems count against `colOfGenerateGemsAfrerWin`, once all stars are won.
+  int colOfGenerateGemsAfrerWin = 0;
+  bool canBeginActionProcess = false, canHitActionGems = false;
 };

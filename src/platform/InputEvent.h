@@ -6,7 +6,7 @@
 #include "base/Math.h"
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
-enum class Key { Back, Backspace, Enter, P };
+enum class Key { Back, Backspace, Enter, P, LeftControl, LeftAlt, LeftShift };
 
 // Positions are window pixels from the top left. The mouse is finger 0.
 struct TouchEvent {
@@ -23,6 +23,7 @@ struct PinchEvent {
 
 struct KeyEvent {
   Key key = Key::Back;
+  bool down = true;
 };
 
 struct TextEvent {

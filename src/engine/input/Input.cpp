@@ -20,6 +20,7 @@ bool Input::PointerPressed() { return PointerHeld() && Service<Input>().pointer(
 bool Input::PointerReleased() { return Service<Input>().pointer() && !PointerHeld(); }
 Vec2 Input::pointerPosition() { return Service<Input>().position; }
 bool Input::KeyPressed(Key key) { return Contains(Service<Input>().keys, key); }
+bool Input::KeyReleased(Key key) { return Contains(Service<Input>().releasedKeys, key); }
 bool Input::TakeKey(Key key) { return RemoveFirst(Service<Input>().keys, key); }
 const std::string& Input::typed() { return Service<Input>().text; }
 
@@ -38,6 +39,7 @@ void Input::BeginFrame() {
                 [](const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.finger == kWheelFinger; });
   for (Touch& touch : fingers) touch = {touch.finger, TouchPhase::Stationary, touch.position, Vec2(0)};
   keys.clear();
+  releasedKeys.clear();
   text.clear();
   pinch = 1;
   while (!queue.empty() && std::visit([this](const auto& event) { return Apply(event); }, queue.front()))
@@ -75,8 +77,8 @@ bool Input::Apply(const PinchEvent& event) {
 }
 
 bool Input::Apply(const KeyEvent& event) {
-  if (!keys.empty() || !text.empty()) return false;
-  keys.push_back(event.key);
+  if (!keys.empty() || !releasedKeys.empty() || !text.empty()) return false;
+  (event.down ? keys : releasedKeys).push_back(event.key);
   return true;
 }
 

@@ -25,6 +25,7 @@ public:
   static Vec2 pointerPosition();
 
   static bool KeyPressed(Key key);
+  static bool KeyReleased(Key key);
   // Hides the key from whoever asks later this frame, and tells whether it was pressed.
   static bool TakeKey(Key key);
   static const std::string& typed();
@@ -44,7 +45,7 @@ private:
 
   std::deque<InputEvent> queue;
   std::vector<Touch> fingers;
-  std::vector<Key> keys;
+  std::vector<Key> keys, releasedKeys;
   std::string text;
   Vec2 position{0};
   int pointerFinger = 0;

@@ -12,13 +12,17 @@ constexpr float kPinchPerNotch = 1.15f;
 constexpr int kSmallestSide = 320;
 
 std::optional<InputEvent> KeyOf(const SDL_KeyboardEvent& event) {
-  if (event.keysym.sym == SDLK_BACKSPACE) return KeyEvent{Key::Backspace};
+  const bool down = event.state == SDL_PRESSED;
+  if (event.keysym.sym == SDLK_BACKSPACE) return KeyEvent{Key::Backspace, down};
   if (event.repeat) return std::nullopt;
   switch (event.keysym.sym) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyEvent{Key::Back};
-    case SDLK_RETURN: return KeyEvent{Key::Enter};
-    case SDLK_p: return KeyEvent{Key::P};
+    case SDLK_AC_BACK: return KeyEvent{Key::Back, down};
+    case SDLK_RETURN: return KeyEvent{Key::Enter, down};
+    case SDLK_p: return KeyEvent{Key::P, down};
+    case SDLK_LCTRL: return KeyEvent{Key::LeftControl, down};
+    case SDLK_LALT: return KeyEvent{Key::LeftAlt, down};
+    case SDLK_LSHIFT: return KeyEvent{Key::LeftShift, down};
     default: return std::nullopt;
   }
 }
@@ -98,7 +102,8 @@ std::optional<InputEvent> DesktopWindow::Translate(const SDL_Event& event) {
       return TouchEvent{1 + static_cast<int>(event.tfinger.fingerId & 0xffffff), phase,
                         Vec2(event.tfinger.x, event.tfinger.y) * Vec2(pixelSize())};
     }
-    case SDL_KEYDOWN: return KeyOf(event.key);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return KeyOf(event.key);
     case SDL_TEXTINPUT: return TextEvent{event.text.text};
     case SDL_QUIT: closeRequested = true; break;
     case SDL_WINDOWEVENT:
