@@ -111,6 +111,7 @@ public:
   CellData* selectedCell = nullptr;
   // In a development build these make a tap turn a gem into a colour bomb, a line gem or a bomb.
   static inline bool isCTRLPressed = false, isALTPressed = false, isSHIFTPressed = false;
+  static inline bool isTransformVertical = false;  // The developer HUD chooses the direction of that line gem.
 
   // ---- Calm: locks, the end of a move and the end of play
 

@@ -76,6 +76,10 @@ int ManhattanDistance(const CellData* a, const CellData* b) {
   return std::abs(a->row - b->row) + std::abs(a->col - b->col);
 }
 
+bool IsWithin(const CellData* cell, const CellData* center, int radius) {
+  return std::abs(cell->row - center->row) <= radius && std::abs(cell->col - center->col) <= radius;
+}
+
 CellData* CenterOf(const CellListData& grid) { return grid.At(grid.rowCount / 2, grid.colCount / 2); }
 
 void SortByManhattanDistance(CellList& cells, const CellData* origin) {

@@ -25,6 +25,8 @@ void Append(CellList& cells, const CellList& more);
 void Lock(const CellList& cells);
 
 int ManhattanDistance(const CellData* a, const CellData* b);
+// In the square of that radius around the centre.
+bool IsWithin(const CellData* cell, const CellData* center, int radius);
 CellData* CenterOf(const CellListData& grid);
 void SortByManhattanDistance(CellList& cells, const CellData* origin);
 // Nearest first. Distances that differ by less than a cell count as equal.

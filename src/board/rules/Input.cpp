@@ -4,7 +4,6 @@
 #include "board/PlayPanel.h"
 #include "board/rules/CellSets.h"
 #include "board/views/GemsLayer.h"
-#include "devhud/TransformGemsWidget.h"
 #include "engine/render/Camera.h"
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
@@ -163,7 +162,7 @@ bool PlayPanel::TryMakeTransformHack(const GemPtr& gem) {
     if (!GemLibrary::IsSimpleItem(gem->libItem)) return true;
     gem->Transform(kinds.colorBombItem(), false);
   } else if (isALTPressed) {
-    gem->Transform(kinds.lineItem(), TransformGemsWidget::isVertical);
+    gem->Transform(kinds.lineItem(), isTransformVertical);
   } else if (isSHIFTPressed) {
     gem->Transform(kinds.bombItem(), false);
   } else {

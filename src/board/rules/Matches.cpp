@@ -249,7 +249,9 @@ void PlayPanel::AddScoreAt(CellData* cell, int score) {
 }
 
 void PlayPanel::ShowScorePopupAtCell(CellData* cell, int score) {
-  auto& popup = Instantiate(*scorePopupPrefab).Get<ScorePopup>();
+  // TODO(board): Get<ScorePopup>()
+  const auto& parts = Instantiate(*scorePopupPrefab).componentList();
+  auto& popup = static_cast<ScorePopup&>(**std::ranges::find_if(parts, [](auto& part) { return TypeName([](Component* c) -> const std::type_info& { return typeid(*c); }(part.get())) == "ScorePopup"; }));
   popup.Load(score);
   popup.SetPosition(ToWorld(BoardSpace::At(cell, kPopupDepth)));
 }

@@ -65,10 +65,8 @@ void PlayPanel::ScheduleSecondBlast(const GemPtr& gem, GemKindPtr kind) {
 void PlayPanel::HitBombGem(GemPtr mainGem, CellData* mainCell, bool fromCell, bool isSeondary) {
   AddInteractionLock("HitBombGem");
   const int radius = mainGem->blowRadius, side = 2 * radius + 1;
-  CellList cells = CellsWhere(level->cells.list, [=](const CellData* cell) {
-    return IsInReach(cell) && std::abs(cell->row - mainCell->row) <= radius &&
-           std::abs(cell->col - mainCell->col) <= radius;
-  });
+  CellList cells = CellsWhere(
+      level->cells.list, [=](const CellData* cell) { return IsInReach(cell) && IsWithin(cell, mainCell, radius); });
   Lock(cells);
   if (!isSeondary) ScheduleSecondBlast(mainGem, GemLibrary::instance->secondaryBombItem());
   PlaySound("gem_exp_3_x_3");
