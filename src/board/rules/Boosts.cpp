@@ -11,7 +11,6 @@
 #include "board/views/content/ContentHelper.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
-#include "engine/scene/Scene.h"
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "levelscene/boosts/BoostItemController.h"
@@ -28,7 +27,8 @@ constexpr float kEffectDepth = -9;
 constexpr float kVortexGuardTime = 0.1f, kFireDropsGuardTime = 0.3f;
 
 void DeselectBar() {
-  if (const auto bar = Scene::Find<BoostsPanelController>()) bar->UnactiveAll();
+  LevelUI::instance->LandscapeBoostsPanel()->UnactiveAll();
+  LevelUI::instance->PortraitBoostsPanel()->UnactiveAll();
 }
 
 void EnableBar(bool enabled) { LevelUI::instance->SetBoostsEnabled(enabled); }
