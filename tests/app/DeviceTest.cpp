@@ -135,6 +135,8 @@ TEST_F(DeviceId, IsFetchedOnceForAllWhoWaitAndKeptInBothPlaces) {
 }
 
 TEST_F(DeviceId, NeverLeavesAnyoneWaiting) {
+  Tolerate("Request Failed");
+  Tolerate("Can't parse");
   Forget();
   Do("reply mobile_sync/default 200 <html>\nreply mobile_sync/default silent");
   Ask(1);

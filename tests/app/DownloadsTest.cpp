@@ -60,6 +60,7 @@ TEST_F(LibraryUpdate, ThatFailsChangesNothing) {
   zones.Push(zones[0]);
   duplicate.assets["LibraryAsset"] = catalogs.Compact();
   hollow.assets["LibraryAsset"] = "{}";
+  const std::string version = SettingsManager::GetSettingValue(kVersion);
   const auto boosts = BoostLibrary::instance;
   const auto controls = Controls::instance;
 
@@ -70,7 +71,7 @@ TEST_F(LibraryUpdate, ThatFailsChangesNothing) {
     EXPECT_EQ(BoostLibrary::instance, boosts);
     EXPECT_EQ(Controls::instance, controls);
     EXPECT_EQ(LocaleManager::instance().GetItem("play"), "Play");
-    EXPECT_EQ(SettingsManager::GetSettingValue(kVersion), "0");
+    EXPECT_EQ(SettingsManager::GetSettingValue(kVersion), version);
     EXPECT_EQ(Files::Read(WorkingCopy()), Packaged());
   }
 }
@@ -89,13 +90,14 @@ TEST_F(FirstLoad, KeepsTheWorkingCopyAndFallsBackToRussian) {
   Bundle bundle = Revised();
   bundle.assets.erase("LocalizationLibrary_en");
   Files::Write(WorkingCopy(), bundle.Pack());
-  Do("until /texts has \"Играть\"");
+  Do("network off\nuntil /texts has \"Играть\"");
 }
 
 TEST_F(FirstLoad, SaysSoAndSavesNothingWhenNoBundleIsSound) {
   Service<Environment>().packagedFolder = scratch.path / "nowhere";
   Tolerate("The packaged catalogs cannot be loaded");
-  Do(R"(until /texts has "The game's files are damaged. Please install it again."
+  Do(R"(network off
+        until /texts has "The game's files are damaged. Please install it again."
         wait 5
         expect /scene "LoadScene"
         back
@@ -136,7 +138,7 @@ TEST_F(ZoneBundle, IsCachedAndUnloaded) {
   Serve("/zones/", 200, Sound());
   for (int visit = 0; visit < 2; ++visit) {
     EXPECT_THAT(Download(), testing::ElementsAre("the map"));
-    Do("network off");
+    Serve("/zones/", 404, "");
     EXPECT_THAT(Download(), testing::ElementsAre("the map"));
     EXPECT_TRUE(Templates::Exists("Zone9") && DLCManager::IsSwfAvailableInBundles("map_9.swf"));
     DLCManager::UnloadAssetBundle(kUrl, 0, true);

@@ -18,6 +18,7 @@ TEST(VersionGate, ComparesThreeNumbers) {
 using Loading = GameTest;
 
 TEST_F(Loading, RestsWhileTheSyncIsOutAndAsksForOneScene) {
+  Tolerate("Request Failed");
   Prefs().Set("uniqueId", "known");
   Do(R"(reply mobile_sync/default silent
         wait 10
@@ -32,6 +33,7 @@ TEST_F(Loading, RestsWhileTheSyncIsOutAndAsksForOneScene) {
 }
 
 TEST_F(Loading, FinishesWhenTheNetworkDropsBehindTheRequestForAnId) {
+  Tolerate("Request Failed");
   Do(R"(reply mobile_sync/default silent
         reply mobile_sync/default silent
         wait 2
