@@ -4,7 +4,6 @@
 #include "level/LevelData.h"
 #include "player/UserData.h"
 #include "social/friends/FriendsManager.h"
-#include "social/platforms/PlatformCurrent.h"
 
 void LevelData::LoadFrendsForInvite() {
   // The network test may block, so a guest is spared it.
@@ -25,6 +24,6 @@ void LevelData::RemoveCurrentFriendForInvite() {
   if (!friendForInvite) return;
   std::erase(notAppFriendsForInvite, friendForInvite);
   std::erase(friendsForInvite, friendForInvite);
-  const bool isKnownByName = PlatformCurrent::GetName() == "fb";
+  const bool isKnownByName = SettingsManager::IsPlatform("fb");
   UserData::instance().AddFriendsRequestLife(isKnownByName ? friendForInvite->FullName() : friendForInvite->SocialId());
 }
