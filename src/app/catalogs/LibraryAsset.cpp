@@ -10,7 +10,11 @@
 #include "level/catalogs/LevelLibrary.h"
 #include "level/catalogs/LevelQuestLibrary.h"
 #include "level/catalogs/ZoneLibrary.h"
+#include "map/catalogs/HelpLibrary.h"
 #include "map/catalogs/MapLibrary.h"
+#include "map/chests/ChestLibrary.h"
+#include "map/daily/DailyBonusLibrary.h"
+#include "map/events/Integrations.h"
 #include "shop/currency/CurrencyLibrary.h"
 #include "shop/market/MarketLibrary.h"
 #include "shop/offers/TargetLibrary.h"
@@ -38,9 +42,9 @@ LibraryAsset::LibraryAsset(const Json& json)
           Read<CellElementLibrary>(json, "cellElement"),
           Read<ColorLibrary>(json, "color"),
           Read<CurrencyLibrary>(json, "currency"),
-          // TODO(map): Read<DailyBonusLibrary>(json, "dailyBonus"),
+          Read<DailyBonusLibrary>(json, "dailyBonus"),
           Read<GemLibrary>(json, "gem"),
-          // TODO(map): Read<ChestLibrary>(json, "chest"),
+          Read<ChestLibrary>(json, "chest"),
           Read<GoalLibrary>(json, "goal"),
           Read<LevelLibrary>(json, "level"),
           Read<LevelQuestLibrary>(json, "levelQuest"),
@@ -49,10 +53,10 @@ LibraryAsset::LibraryAsset(const Json& json)
           Read<ViralityLibrary>(json, "virality"),
           Read<ZoneLibrary>(json, "zone"),
           Read<TargetLibrary>(json, "target"),
-          // TODO(map): Read<IntegrationLibrary>(json, "integration"),
+          Read<IntegrationLibrary>(json, "integration"),
       },
       controls(Read<Controls>(json, "controls")),
-      // TODO(map): help(Read<HelpLibrary>(json, "help")),
+      help(Read<HelpLibrary>(json, "help")),
       version(json["version"].IntOr(0)) {
   for (const auto& catalog : catalogs) catalog->Index();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Time.h"
+
 void MovieClip::OnEnable() {
   _currentFrame = -1;
   for (MovieClipLayer& layer : layers) {
@@ -15,7 +17,7 @@ void MovieClip::OnFirstFrame() {
 }
 
 void MovieClip::OnPhysicsStep() {
-  if (!_isPlaying) return;
+  if (!_isPlaying || Time::frame() % root->stepsPerFrame != 0) return;
   if (_currentFrame < (playCircle ? toFrame : lastFrame)) {
     GotoFrame(_currentFrame + 1);
   } else if (playCircle) {

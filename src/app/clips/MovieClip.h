@@ -62,6 +62,7 @@ public:
 
   std::shared_ptr<const MovieClipControllerData> set;
   bool needSort = false;
+  int stepsPerFrame = 1;  // More slows the whole tree down.
 
 private:
   static int SortByZ(MovieClip& mc, int z);

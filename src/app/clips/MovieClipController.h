@@ -12,8 +12,6 @@ public:
   const Library* FindMovieClipData(std::string_view name);
 
   std::shared_ptr<const MovieClipControllerData> data;  // Read on first use.
-
-private:
   std::string clips;
 };
 

@@ -17,6 +17,8 @@
 #include "levelscene/bonus/BonusUI.h"
 #include "map/camera/TouchMove.h"
 #include "map/camera/TouchZoom.h"
+#include "map/events/Integrations.h"
+#include "map/scene/MapScene.h"
 #include "player/UserData.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -105,7 +107,7 @@ void SceneManager::ShowMap() {
 }
 
 void SceneManager::ShowMap(int zoneID) {
-  // TODO(map): IntegrationsManager::Instance().SetCurrentIntegration("");
+  IntegrationsManager::Instance().SetCurrentIntegration("");
   OpenMap(zoneID);
 }
 
@@ -122,7 +124,7 @@ int SceneManager::ChooseZone() {
 
 void SceneManager::OpenMap(int zoneID) {
   DLCManager::hasErrorDownloadBundle = true;  // The map lifts the veil itself, once it is built.
-  // TODO(map): MapScene::currentZoneID = zoneID;
+  MapScene::currentZoneID = zoneID;
   UserData::instance().lastTale = zoneID;
   ShowScene(scenes::MapScene);
 }

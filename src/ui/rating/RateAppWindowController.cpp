@@ -82,7 +82,7 @@ void RateAppWindowController::Fields(FieldList& fields) {
 void RateAppWindowController::Load(Action onRateDone) {
   UserData::instance().lastShowRateApp = QVExtension::GetTimestamp();
   UserData::instance().Save(false);
-  MapUI::NeedShowRateApp = false;
+  MapUI::SetNeedShowRateApp(false);
   onRateDoneCallback = std::move(onRateDone);
 }
 

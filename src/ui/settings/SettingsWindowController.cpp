@@ -215,7 +215,7 @@ void SettingsWindowController::JoinGroup() {
 }
 
 void SettingsWindowController::SocialLogin() {
-  WindowsManager::instance->ShowAuth3([] { SceneManager::instance->ShowMap(); });
+  WindowsManager::instance->ShowAuth3([](bool, const std::string&) { SceneManager::instance->ShowMap(); });
 }
 
 void SettingsWindowController::AuthInGooglePlayServices(Action successCallBack) {
