@@ -50,7 +50,7 @@ TEST_F(LibraryUpdate, InstallsAnyOtherVersionAtOnce) {
   Update("lib_11.orvex3d");
   Do(R"(expect /texts has "Begin")");
   EXPECT_EQ(SettingsManager::GetSettingValue(kVersion), "11");
-  EXPECT_EQ(Files::Read(WorkingCopy()), Revised().Pack());
+  EXPECT_TRUE(Files::Read(WorkingCopy()) == Revised().Pack());
 }
 
 TEST_F(LibraryUpdate, ThatFailsChangesNothing) {
@@ -63,16 +63,18 @@ TEST_F(LibraryUpdate, ThatFailsChangesNothing) {
   const std::string version = SettingsManager::GetSettingValue(kVersion);
   const auto boosts = BoostLibrary::instance;
   const auto controls = Controls::instance;
+  const std::string workingCopy = Files::Read(WorkingCopy());
 
   for (const auto& [status, body] :
        {std::pair{404, Revised().Pack()}, {200, "junk"}, {200, duplicate.Pack()}, {200, hollow.Pack()}}) {
+    SCOPED_TRACE(fmt::format("{} with {} bytes", status, body.size()));
     Serve("/lib/", status, body);
     Update("lib_5.orvex3d");
     EXPECT_EQ(BoostLibrary::instance, boosts);
     EXPECT_EQ(Controls::instance, controls);
     EXPECT_EQ(LocaleManager::instance().GetItem("play"), "Play");
     EXPECT_EQ(SettingsManager::GetSettingValue(kVersion), version);
-    EXPECT_EQ(Files::Read(WorkingCopy()), Packaged());
+    EXPECT_TRUE(Files::Read(WorkingCopy()) == workingCopy);  // Not EXPECT_EQ: it would print two zip files.
   }
 }
 
@@ -114,7 +116,7 @@ TEST_F(FirstLoad, IsNotRepeatedWhenWhatFollowsItFails) {
   LibraryManager::instance->CreateLibrary([&] { throw Error("later step {}", ++calls); }, nullptr);
   Do("wait 1");
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(Files::Read(WorkingCopy()), Revised().Pack());
+  EXPECT_TRUE(Files::Read(WorkingCopy()) == Revised().Pack());
 }
 
 class ZoneBundle : public TitleTest {
