@@ -76,7 +76,8 @@ Json GameServer::DescribeUser(const Account& account) const {
       {"platform_mobile_log_id", "9" + account.uid},
       {"session_count", account.sessions},
       {"paid_sum", 0},
-      {"just_registered", account.sessions == 1},
+      // Only a social account is registered; a device account has nothing to sign up for.
+      {"just_registered", !account.isLocal() && account.sessions == 1},
       {"settings", settings},
       {"statistics",
        Json::Object({{"level", results}, {"chest", ToJson(account.chests)}, {"completedTaskLevels", Json::Array()}})},
