@@ -2,11 +2,13 @@
 // the boosts bars and the score popups replace all of this.
 
 #include "levelscene/LevelScene.h"
+#include "levelscene/boosts/BoostItemController.h"
 #include "levelscene/boosts/BoostStickController.h"
 #include "levelscene/boosts/BoostsPanelController.h"
 #include "levelscene/hud/LevelUI.h"
 #include "levelscene/hud/ScorePopup.h"
 #include "level/LevelData.h"
+#include "mechanics/goals/ConditionItems.h"
 
 Ref<LevelData> LevelScene::levelData() { return currentLevel.get(); }
 
@@ -23,3 +25,25 @@ void BoostStickController::AnimateToCell(const CellView&, Action callback) { Cal
 void ScorePopup::Load(int) {}
 
 void ScorePopup::SetPosition(Vec3 position) { node().SetWorldPosition(position); }
+
+// Their type records, which the sanitisers' checks of virtual calls need.
+void LevelScene::Fields(FieldList& fields) { BaseScene::Fields(fields); }
+void LevelScene::UpdateOrientation(ScreenOrientation newOrientation) { BaseScene::UpdateOrientation(newOrientation); }
+void LevelScene::OnCreate() {}
+void LevelScene::OnFirstFrame() {}
+void LevelScene::OnPhysicsStep() {}
+void LevelScene::OnDestroy() {}
+void LevelScene::OnAppResume() {}
+void LevelUI::Fields(FieldList& fields) { BaseUI::Fields(fields); }
+void LevelUI::UpdateOrientation(ScreenOrientation newOrientation) { BaseUI::UpdateOrientation(newOrientation); }
+void LevelUI::OnCreate() {}
+void LevelUI::OnFirstFrame() {}
+void BoostsPanelController::Fields(FieldList&) {}
+void BoostsPanelController::OnCreate() {}
+void BoostsPanelController::OnEnable() {}
+void BoostItemController::Fields(FieldList&) {}
+void BoostItemController::UpdateCount() {}
+void BoostStickController::Fields(FieldList&) {}
+void ScorePopup::Fields(FieldList&) {}
+void ScorePopup::OnCreate() {}
+void BaseConditionItem::Load(LevelData&) {}
