@@ -15,8 +15,10 @@ GemDataSaver::GemDataSaver(const GemData& gem)
       bubbleSaveData(Surroundings::SaveBubble(gem)) {}
 
 GemPtr GemDataSaver::MakeGem() const {
-  GemPtr gem = GemLibrary::IsNutItemState(libItem) ? std::make_shared<NutGemData>() : std::make_shared<GemData>();
+  const bool isNut = GemLibrary::IsNutItemState(libItem);
+  GemPtr gem = isNut ? std::make_shared<NutGemData>() : std::make_shared<GemData>();
   gem->RestoreFromSave(*this);
+  gem->IsNut = isNut;  // Else the board would take it for a plain gem of an odd colour.
   return gem;
 }
 

@@ -28,6 +28,18 @@ TEST_F(FillTest, ASeedGivesOneBoardAndOneShuffle) {
   for (const GemPtr& gem : level->gems.list) EXPECT_EQ(gem->cell->gem, gem);
 }
 
+// Worked out apart from the game's code as well: the colours placed by hand stay and are heeded in reading order.
+TEST_F(FillTest, TheSecondColouringHeedsTheGemsPlacedByHand) {
+  const std::pair<int, const char*> kSeeds[] = {{2, "153415/242324/134132/443152/133415/541223"},
+                                                {99, "124341/312432/122132/445211/234225/121522"}};
+  for (const auto& [seed, colors] : kSeeds) {
+    Load("colors 1 2 3 4 5\n board 1 o o o o o / o o 2 o o o / o o o o 3 o / o 4- o o o o / o o o o o 5+ / o o 1 o o o",
+         seed);
+    EXPECT_EQ(Colors(), colors) << seed;
+  }
+  EXPECT_TRUE(Cell(3, 1)->HoldsGem(GemLibrary::ID_LINE) && Cell(4, 5)->HoldsGem(GemLibrary::ID_BOMB));
+}
+
 TEST_F(FillTest, NoLineStandsAndCoveredCellsStayEmpty) {
   for (int seed = 1; seed <= 50; ++seed) {
     Load("colors 1 2 3\n board 1 1 o o o / o o o o o / o x ~ @ r / o o o o o / o o o o o", seed);

@@ -167,5 +167,6 @@ TEST_F(LevelDataTest, UndoBringsTheBoardAndTheGoalsBack) {
   EXPECT_EQ(level->gems.timerBombCount, 1);
   EXPECT_EQ(Cell(0, 2)->gem->turnsTillExplosion, 7);
   EXPECT_NE(std::dynamic_pointer_cast<NutGemData>(Cell(0, 4)->gem), nullptr);
+  EXPECT_TRUE(Cell(0, 4)->gem->IsNut);
   EXPECT_THAT(level->gems.GetRandomTurnVariant(), testing::Contains(Cell(0, 3)->gem));
 }
