@@ -1,7 +1,11 @@
 #include "app/AppTest.h"
 #include "engine/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "ui/widgets/ButtonBehaviours.h"
+#include "ui/widgets/Digits.h"
 #include "ui/widgets/InfiniteList.h"
 #include "ui/widgets/Labels.h"
 
@@ -45,4 +49,33 @@ TEST_F(Widgets, ATranslatorJoinsItsTextsAndSkipsAMissingLabel) {
   Tick();
   EXPECT_EQ(joined.Get<Label>().text(), "PlayUndefined");
   EXPECT_EQ(State("/errors").size(), 1u);
+}
+
+TEST_F(Widgets, DigitsAreCentredAndNamedByTheirColour) {
+  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
+  const auto drawn = [&](int value, bool isColor) {
+    Node& row = Build("<node><ImageDigit/></node>", &panel);
+    row.Get<ImageDigit>().Load(value, isColor);
+    std::vector<std::pair<float, std::string>> digits;
+    for (const Ref<Node>& digit : row.children())
+      digits.emplace_back(digit->position.x, digit->Get<Sprite>().spriteName());
+    return digits;
+  };
+  using Digits = std::vector<std::pair<float, std::string>>;
+  EXPECT_EQ(drawn(12, true), (Digits{{-9, "dgt_color_1"}, {9, "dgt_color_2"}}));
+  EXPECT_EQ(drawn(0, false), (Digits{{0, "dgt_bw_0"}}));
+  EXPECT_EQ(drawn(407, false), (Digits{{-18, "dgt_bw_4"}, {0, "dgt_bw_0"}, {18, "dgt_bw_7"}}));
+  EXPECT_EQ(drawn(-3, true), Digits{});
+}
+
+TEST_F(Widgets, ASwitchFollowsItsToggleAlsoWhenCodeTurnsIt) {
+  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
+  Node& control = Build(R"(
+    <node><Toggle size="88 88"/><ToggleSwitcher/><node name="Icon"><Sprite sprite="switch_active"/></node></node>)",
+                        &panel);
+  Tick();
+  const Sprite& icon = control.Child("Icon").Get<Sprite>();
+  EXPECT_EQ(icon.spriteName(), "switch_nonactive");
+  control.Get<Toggle>().SetValue(true);
+  EXPECT_EQ(icon.spriteName(), "switch_active");
 }
