@@ -163,3 +163,13 @@ TEST_F(Windows, TheLoadingOverlayIsOneAndTakesAllInputWhileUp) {
   Tick();
   Do("wait 1\nexpect /busy false");
 }
+
+TEST_F(Windows, TheFullLivesAlertSaysItBesideAHeart) {
+  manager().ShowAlert("Lives", "All your lives are here", true);
+  Do("wait 1");
+  const Node& window = Top()->node();
+  EXPECT_FALSE(window.Child("Text").IsActive());
+  EXPECT_TRUE(window.Child("Full").IsActive());
+  Do(R"(expect /texts has "All your lives are here")");
+  Do("tap Ok\nwait 1\nexpect /windows []");
+}
