@@ -3,6 +3,7 @@
 #include "app/catalogs/Controls.h"
 #include "app/scenes/SceneManager.h"
 #include "app/start/AppVersionChecker.h"
+#include "app/start/CallChain.h"
 #include "level/catalogs/LevelLibrary.h"
 #include "player/UserData.h"
 
@@ -13,6 +14,28 @@ TEST(VersionGate, ComparesThreeNumbers) {
   for (const auto& [current, server, older] : cases) {
     EXPECT_EQ(AppVersionChecker::IsOlder(current, server), older) << current << " " << server;
   }
+}
+
+TEST(StartChain, RunsEachStepOnceAlsoWhenAStepEndsTheChainFromInsideItself) {
+  std::vector<std::string> heard;
+  int completed = 0;
+  CallChain chain([&] { ++completed; });
+  const std::string later(64, 'l');  // Long enough to live on the heap, where a freed step would show.
+  chain.AddChain([&] { heard.push_back("first"); });
+  chain.AddChain([&, later] {
+    chain.ChainComplete();
+    heard.push_back(later);
+  });
+  chain.Start();
+  EXPECT_EQ(heard, std::vector<std::string>{"first"});
+  chain.ChainComplete();
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", later}));
+  EXPECT_EQ(completed, 1);
+
+  chain.Stop();
+  chain.AddChain([&] { heard.push_back("after the stop"); });
+  chain.Start();
+  EXPECT_EQ(heard.size(), 2u);
 }
 
 using Loading = GameTest;

@@ -39,7 +39,7 @@ constexpr const char* kCacheCleanedKey = "OldCacheCleaned";
 
 void LoadScene::Fields(FieldList& fields) {
   fields("progress", _progress)("progressLabel", _progressLabel)("progressPanel", _progressPanel);
-  fields("failureLabel", failureLabel);
+  fields("waitingPanel", waitingPanel)("failureLabel", failureLabel);
 }
 
 void LoadScene::OnCreate() {
@@ -65,6 +65,7 @@ void LoadScene::OnFrame() {
   BaseScene::OnFrame();
   if (_progress->value() < _progressValue) _progress->SetValue(_progress->value() + kProgressPerFrame);
   const bool deadEnd = AppVersionChecker::IsAppNeedUpdate() || failureLabel->node().IsActive();
+  if (deadEnd && waitingPanel) waitingPanel->SetActive(false);
   if (deadEnd && Input::KeyPressed(Key::Back)) Scene::Quit();
 }
 
