@@ -1,4 +1,5 @@
 #include "PlayerTest.h"
+#include "app/catalogs/Controls.h"
 
 namespace {
 
@@ -98,4 +99,21 @@ TEST_F(OfflineTitle, TheSyncReadsTheStoredAccountNotTheProfile) {
   user.levelStatistics.AddCompletionResult(UsualLevel(2), 700);
   EXPECT_EQ(UserData::GetLevelStatisticToAuthorizeFromJson("local", "0"),
             fmt::format("[[{0},1000,0],[{0},1000,0]]", UsualLevel(2).id));
+}
+
+// Catalogs change under a stored profile: what they no longer name must not stop a save or a merge.
+TEST_F(OfflineTitle, LevelsThatTheCatalogLacksAreCarriedSafely) {
+  const auto stranger = CompletedLevelStatisticsStruct::CreateNew(9999, 50);
+  EXPECT_EQ(stranger.type, 0);
+  EXPECT_EQ(stranger.bestStarCount, 0);
+
+  UserData& user = UserData::instance();
+  SignInAs("vk", "77");
+  Controls::instance->underConstructionTriggerLevel = 9999;
+  user.Load(Json::Parse(R"({"statistics": {"level": [[1, 300, 0], [2, 800, 1]]}})"));
+  EXPECT_NE(user.levelStatistics.GetStatistics(2), nullptr) << "without a level at the cut-off, nothing is cut";
+
+  user.levelStatistics.currentLevel = 9999;
+  user.Save(false);
+  EXPECT_EQ(Json::Parse(Prefs().Get("vk_77"))["statistics"]["currentZoneID"], Json(2));
 }

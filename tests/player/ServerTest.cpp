@@ -2,6 +2,7 @@
 #include "app/Main.h"
 #include "app/native/DeviceInfo.h"
 #include "app/settings/SharedPrefs.h"
+#include "base/Text.h"
 #include "player/server/RequestSync.h"
 #include "player/server/Requests.h"
 #include "player/server/Server.h"
@@ -75,6 +76,8 @@ TEST_F(SignedRequests, AreSignedWithThePlayersKeyAndGoToTheirBackend) {
   EXPECT_EQ(ServerCalls(journal, "mobile_settings/get_app_version").back()["host"], Json("game-fb.sandbox.invalid"));
   EXPECT_EQ(ServerCalls(journal, "mobile_contacts/previous_score").back()["host"], Json("game-vk.sandbox.invalid"));
   EXPECT_FALSE(Json::Parse(version_.heard[0].second).Path("response/error").exists());
+  EXPECT_FALSE(Text::Contains(Files::Read(Service<Sandbox>().folder / "journal.jsonl"), std::string(32, 'v')))
+      << "no key is written down";
 }
 
 TEST_F(SignedRequests, AWrongSignatureIsRefused) {
