@@ -137,3 +137,16 @@ TEST_F(OfflineTitle, TheReaderTakesTheDefaultsOfMissingMembers) {
   EXPECT_THAT(user.integrations, testing::ElementsAre(""));
   EXPECT_EQ(user.session, 4);
 }
+
+class OfflineStart : public GameTest {
+protected:
+  void Configure(Options& options) override { options.offline = true; }
+};
+
+TEST_F(OfflineStart, ADamagedSaveDoesNotStopTheStart) {
+  const std::string damaged = FixedSave().substr(0, 500);
+  Prefs().Set("local_0", damaged);
+  Do("until /scene \"StartScene\"\nuntil /busy false");
+  EXPECT_EQ(Prefs().Get("local_0.damaged"), damaged);
+  EXPECT_EQ(UserData::instance().money.coins(), 160);
+}

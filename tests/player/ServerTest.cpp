@@ -189,3 +189,36 @@ TEST_F(TitleTest, ABadSyncReplyEndsInTheFailurePathWithTheProfileUnchanged) {
     EXPECT_EQ(State("/busy"), Json(false));
   }
 }
+
+// The offline progress moves to the social account only once the server has taken it.
+TEST_F(TitleTest, TheOfflineProgressMovesOverWhenTheServerHasTakenIt) {
+  Tolerate("Request Failed");
+  Json save = Json::Parse(FixedSave());
+  save.Edit("money").Set("currency", "300");
+  Prefs().Set("local_0", save.Indented());
+  SignInAs("vk", "77");
+  UserData& user = UserData::instance();
+  user.Init();
+  const auto sync = [&] {
+    int failures = 0;
+    PlatformCurrent::Sync([](bool, const std::string&) {}, [&](bool) { ++failures; });
+    Do("wait 1");
+    return failures;
+  };
+
+  Do("reply mobile_sync/default 500 Internal error");
+  EXPECT_EQ(sync(), 1);
+  const auto account = [] { return SettingsManager::GetSettingValue(SettingsManager::SETTINGS::synchronizedAccount); };
+  EXPECT_EQ(account(), "local_0");
+
+  EXPECT_EQ(sync(), 0);
+  const std::vector<Json> syncs = ServerCalls(Do("journal")["journal"].items(), "mobile_sync/default");
+  ASSERT_FALSE(syncs.empty());
+  EXPECT_EQ(syncs.back()["currency"], Json("300"));
+  EXPECT_EQ(syncs.back()["chest"], Json("[3,7]"));
+  EXPECT_EQ(syncs.back()["level_statistics"], Json("[[1,1200,0],[2,900,0]]"));
+  EXPECT_EQ(account(), "vk_77");
+  EXPECT_EQ(user.money.coins(), 160 + 140 + 250) << "the server pays what the device had beyond a new player's coins";
+  EXPECT_EQ(user.levelStatistics.GetStatistics(2)->bestScore, 900);
+  EXPECT_EQ(Json::Parse(Prefs().Get("vk_77"))["money"]["currency"], Json("550"));
+}
