@@ -222,3 +222,32 @@ TEST_F(TitleTest, TheOfflineProgressMovesOverWhenTheServerHasTakenIt) {
   EXPECT_EQ(user.levelStatistics.GetStatistics(2)->bestScore, 900);
   EXPECT_EQ(Json::Parse(Prefs().Get("vk_77"))["money"]["currency"], Json("550"));
 }
+
+// What the server owes a new account is told once, in the first reply that the game will merge.
+TEST_F(TitleTest, TheSandboxServerPaysANewAccountOnce) {
+  Json save = Json::Parse(FixedSave());
+  save.Edit("money").Set("currency", "300");
+  Prefs().Set("local_0", save.Indented());
+  SignInAs("vk", "77");
+  const auto userOf = [&](bool noResponse) {
+    Answers answers;
+    RequestSync::Default("vk", "77", answers.Callback(), noResponse);
+    Do("wait 1");
+    if (answers.heard.size() != 1) throw Error("{} answers", answers.heard.size());
+    return Json::Parse(answers.heard[0].second).Path("response/data/user");
+  };
+  const Json unmerged = userOf(true);
+  EXPECT_FALSE(unmerged.Has("add_currency"));
+  EXPECT_TRUE(unmerged.Has("device_id"));
+
+  const Json first = userOf(false);
+  EXPECT_EQ(first["add_currency"], Json("140"));
+  EXPECT_EQ(first["just_registered"], Json(true));
+  EXPECT_EQ(first["platform_id"], Json("77"));
+  EXPECT_EQ(first.Path("statistics/level").Compact(), "[[1,1200,0],[2,900,0]]");
+
+  const Json second = userOf(false);
+  EXPECT_FALSE(second.Has("add_currency"));
+  EXPECT_EQ(second["just_registered"], Json(false));
+  EXPECT_EQ(second["uid"], first["uid"]);
+}
