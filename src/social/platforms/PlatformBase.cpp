@@ -34,6 +34,9 @@ Json ReadResponse(const std::string& text) {
     Log::Warning("OnSyncGet: response == null {}", text);
   } else if (response.Has("error")) {
     Log::Warning("OnSyncGet: Error != null {}", response["error"].Compact());
+  } else if (!response.Path("data/user").IsObject()) {
+    // Merging a reply of another shape would reset the player's server figures.
+    Log::Warning("OnSyncGet: the reply names no user {}", text);
   } else {
     return response;
   }

@@ -1,0 +1,152 @@
+#include "PlayerTest.h"
+#include "app/util/QVExtension.h"
+
+namespace {
+
+std::vector<std::string> KeysOf(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.members()) keys.push_back(key);
+  return keys;
+}
+
+}  // namespace
+
+TEST_F(OfflineTitle, AStoredSaveIsReadAndWrittenBackByteForByte) {
+  Prefs().Set("local_0", FixedSave());
+  UserData& user = UserData::instance();
+  user.LoadFromSave(false);
+
+  EXPECT_EQ(user.money.coins(), 1234);
+  EXPECT_EQ(user.boosts.GetValue(19), 4);
+  EXPECT_EQ(user.life.count, 3);
+  EXPECT_EQ(user.levelStatistics.currentLevel, 3);
+  EXPECT_EQ(user.levelStatistics.GetStatistics(1)->bestScore, 1200);
+  EXPECT_THAT(user.chests, testing::ElementsAre(3, 7));
+  EXPECT_THAT(user.tutorial.passedScenarios, testing::ElementsAre(1, 12));
+  EXPECT_EQ(user.dailyBonusLastSeen.ticks, 639041616000000000);
+  EXPECT_EQ(user.friendsRequestLife.GetValue("501"), "1768470000");
+  EXPECT_EQ(user.lastSpecialOfferState, SpecialOfferState::hideAfterCancel);
+  EXPECT_FALSE(user.liveNotification);
+
+  EXPECT_EQ(user.MakeJsonData(), FixedSave());
+  Prefs().Delete("local_0");
+  user.Save(false);
+  EXPECT_EQ(Prefs().Get("local_0"), FixedSave());
+}
+
+TEST_F(OfflineTitle, TheFirstWinWritesTheWholeProfileInItsOrder) {
+  UserData& user = UserData::instance();
+  Do("pause\nresume");
+  EXPECT_FALSE(Prefs().Has("local_0")) << "a profile without results is not written";
+
+  user.levelStatistics.AddCompletionResult(UsualLevel(1), 5000);
+  user.Save(false);
+  const Json save = Json::Parse(Prefs().Get("local_0"));
+  const Json wanted = Json::Parse(FixedSave());
+  EXPECT_EQ(KeysOf(save), KeysOf(wanted));
+  EXPECT_EQ(save.size(), 47);
+  EXPECT_EQ(save["boosts"].Compact(), R"({"1":"2","16":"2","11":"2","2":"0","3":"0","12":"0","18":"0","19":"0"})");
+  EXPECT_EQ(save["money"].Compact(), R"({"currency":"160"})");
+  EXPECT_EQ(save["tutorial"], Json(""));
+  EXPECT_EQ(save["dataToDailyBonus"], Json(R"({"id":0,"score":0})"));
+  EXPECT_EQ(KeysOf(save["statistics"]), KeysOf(wanted["statistics"]));
+  EXPECT_EQ(save["statistics"]["currentLevel"], Json(UsualLevel(2).id));
+  EXPECT_EQ(save["statistics"]["lastPassedLevel"], Json(UsualLevel(1).id));
+  EXPECT_EQ(save["statistics"]["level"]["1"].Compact(), R"({"level":1,"bestScore":5000,"type":0})");
+  EXPECT_EQ(KeysOf(save["life"]), KeysOf(wanted["life"]));
+}
+
+// Whatever is wrong with the stored text, the profile in memory stays, and the text is kept where no save goes.
+TEST_F(OfflineTitle, ADamagedSaveIsSetAsideAndChangesNothing) {
+  UserData& user = UserData::instance();
+  user.levelStatistics.AddCompletionResult(UsualLevel(1), 5000);
+  user.money.AddCount(CurrencyLibrary::kCoinName, 839);
+
+  Json withoutLives = Json::Parse(FixedSave());
+  withoutLives.Erase("life");
+  const std::string damaged[] = {FixedSave().substr(0, 300), "[]", "null", withoutLives.Indented(),
+                                 R"({"boosts": {}, "life": {}, "money": {}, "statistics": {"level": []}})"};
+  const std::string aside[] = {"local_0.damaged", "local_0.damaged2", "local_0.damaged3", "local_0.damaged4",
+                               "local_0.damaged5"};
+  for (std::size_t i = 0; i < std::size(damaged); ++i) {
+    SCOPED_TRACE(damaged[i]);
+    Prefs().Set("local_0", damaged[i]);
+    EXPECT_FALSE(user.HasLocalCopy());
+    user.LoadFromSave(false);
+    EXPECT_EQ(user.money.coins(), 999);
+    EXPECT_NE(user.levelStatistics.GetStatistics(1), nullptr);
+    EXPECT_EQ(Prefs().Get(aside[i]), damaged[i]);
+    user.Save(false);
+    EXPECT_EQ(Prefs().Get(aside[i]), damaged[i]) << "a save never goes over a damaged text";
+    EXPECT_EQ(Json::Parse(Prefs().Get("local_0"))["money"]["currency"], Json("999"));
+  }
+
+  Prefs().Delete("local_0");
+  user.LoadFromSave(false);
+  EXPECT_EQ(user.money.coins(), 999) << "no save changes nothing";
+}
+
+// A player who has won nothing yet may still have bought coins or been given some by the server.
+TEST_F(OfflineTitle, GrantedCoinsAreWrittenBeforeTheFirstWinButNeverOverAWin) {
+  UserData& user = UserData::instance();
+  user.Load(Json::Parse(R"({"add_currency": "40"})"));
+  user.Save(true);
+  ASSERT_TRUE(Prefs().Has("local_0"));
+  EXPECT_EQ(Json::Parse(Prefs().Get("local_0"))["money"]["currency"], Json("200"));
+
+  user.Init();
+  user.LoadFromSave(false);
+  EXPECT_EQ(user.money.coins(), 200);
+  user.money.AddCount(CurrencyLibrary::kCoinName, 5);
+  user.Save(false);
+  EXPECT_EQ(Json::Parse(Prefs().Get("local_0"))["money"]["currency"], Json("205")) << "the grant holds after a load";
+
+  Prefs().Set("local_0", FixedSave());
+  user.Save(false);
+  EXPECT_EQ(Prefs().Get("local_0"), FixedSave()) << "a profile without results never replaces one with results";
+}
+
+TEST_F(OfflineTitle, TheReaderTakesTheDefaultsOfMissingMembers) {
+  Json save = Json::Parse(FixedSave());
+  for (const char* member : {"bulbulyator", "needShowRateApp", "dailyBonusGrade", "lastSpecialOfferTimestamp"}) {
+    save.Erase(member);
+  }
+  save.Set("appRateDone", true);
+  save.Erase("appRate");
+  save.Set("needShowRateApp", false);
+  save.Set("lastShowRateApp", 5);
+  save.Edit("boosts").Erase("18");
+  save.Edit("statistics").Set("chest", "3,,7");
+  save.Set("integrations", "");
+  save.Set("session_count", 99);
+  Prefs().Set("local_0", save.Indented());
+
+  UserData& user = UserData::instance();
+  user.session = 4;
+  user.lastShowRateApp = 17;
+  user.LoadFromSave(false);
+  EXPECT_TRUE(user.bulbulyatorActive);
+  EXPECT_FALSE(user.needShowRateApp);
+  EXPECT_EQ(user.lastShowRateApp, 17) << "only read while the prompt may still show";
+  EXPECT_EQ(user.dailyBonusGrade, 1);
+  EXPECT_EQ(user.lastSpecialOfferTimestamp, QVExtension::GetTimestamp());
+  EXPECT_FALSE(user.appRateDone);
+  EXPECT_EQ(user.boosts.GetValue(18), 0);
+  EXPECT_TRUE(user.boosts.ContainsKey(18));
+  EXPECT_THAT(user.chests, testing::ElementsAre(3, 7));
+  EXPECT_THAT(user.integrations, testing::ElementsAre(""));
+  EXPECT_EQ(user.session, 4);
+}
+
+class OfflineStart : public GameTest {
+protected:
+  void Configure(Options& options) override { options.offline = true; }
+};
+
+TEST_F(OfflineStart, ADamagedSaveDoesNotStopTheStart) {
+  const std::string damaged = FixedSave().substr(0, 500);
+  Prefs().Set("local_0", damaged);
+  Do("until /scene \"StartScene\"\nuntil /busy false");
+  EXPECT_EQ(Prefs().Get("local_0.damaged"), damaged);
+  EXPECT_EQ(UserData::instance().money.coins(), 160);
+}

@@ -1,0 +1,253 @@
+#include "PlayerTest.h"
+#include "app/Main.h"
+#include "app/native/DeviceInfo.h"
+#include "app/settings/SharedPrefs.h"
+#include "base/Text.h"
+#include "player/server/RequestSync.h"
+#include "player/server/Requests.h"
+#include "player/server/Server.h"
+#include "social/platforms/PlatformCurrent.h"
+
+using namespace QVSAPI;
+
+namespace {
+
+std::vector<std::string> NamesOf(const Query& query) {
+  std::vector<std::string> names;
+  for (const auto& [name, value] : query.GetForm().fields) names.push_back(name);
+  return names;
+}
+
+// What came back to a request's callback.
+struct Answers {
+  std::vector<std::pair<ResponseStatus, std::string>> heard;
+
+  Request::Callback Callback() {
+    return [this](ResponseStatus status, const std::string& text) { heard.emplace_back(status, text); };
+  }
+};
+
+}  // namespace
+
+TEST(GameServerQuery, CleansEveryValueAndKeepsTheFirstOfAName) {
+  Query query;
+  query.Add("name", "John Smith\r\n");
+  query.Add("firm", "a&b");
+  query.Add("pid", "1");
+  query.Add("pid", "2");
+  query.Add("empty", "");
+  EXPECT_EQ(query.GetString(), "?name=JohnSmith&firm=a%26b&pid=1&empty=");
+  EXPECT_EQ(query.GetForm().Encode(), "name=JohnSmith&firm=a%2526b&pid=1&empty=");
+  EXPECT_EQ(Query().GetString(), "?");
+}
+
+// The device's own id and the clock are fixed, so the signature is known.
+class SignedRequests : public TitleTest {
+protected:
+  void Configure(Options& options) override {
+    options.configFile = scratch.path / "config.json";
+    Files::Write(options.configFile, R"({"device": {"uniqueIdentifier": "old1"}})");
+  }
+
+  void SetClock(double utc) { driver->platform.clock.utc = utc - driver->platform.clock.Uptime(); }
+};
+
+TEST_F(SignedRequests, AreSignedWithThePlayersKeyAndGoToTheirBackend) {
+  SignInAs("vk", "77");
+  SharedPrefs::SetUniqueId("dev1");
+  UserData::instance().session = 0;
+  SetClock(1700000000);
+  const Query version = RequestSettings::GetVersion();
+  EXPECT_THAT(NamesOf(version), testing::ElementsAre("method", "action", "platform", "format", "device_id",
+                                                     "old_device_id", "v", "time", "sig"));
+  EXPECT_EQ(version.GetForm().Get("sig"), "c130bd963c113b084e496ce48faad020");
+
+  UserData::instance().session = 3;
+  EXPECT_THAT(NamesOf(RequestSettings::GetVersion()), testing::Contains("session"));
+  EXPECT_EQ(NamesOf(RequestSettings::GetVersion())[4], "session") << "right after the format";
+
+  Answers version_, outrun;
+  RequestSettings::CheckVersion(version_.Callback());
+  RequestFriends::GetOutrun(4, 1000, outrun.Callback());
+  Do("until /errors []\nwait 0.5");
+  ASSERT_EQ(version_.heard.size(), 1);
+  ASSERT_EQ(outrun.heard.size(), 1);
+  const std::vector<Json> journal = Do("journal")["journal"].items();
+  EXPECT_EQ(ServerCalls(journal, "mobile_settings/get_app_version").back()["host"], Json("game-fb.sandbox.invalid"));
+  EXPECT_EQ(ServerCalls(journal, "mobile_contacts/previous_score").back()["host"], Json("game-vk.sandbox.invalid"));
+  EXPECT_FALSE(Json::Parse(version_.heard[0].second).Path("response/error").exists());
+  EXPECT_FALSE(Text::Contains(Files::Read(Service<Sandbox>().folder / "journal.jsonl"), std::string(32, 'v')))
+      << "no key is written down";
+}
+
+TEST_F(SignedRequests, AWrongSignatureIsRefused) {
+  Query query = RequestSettings::GetVersion();
+  Form tampered = query.GetForm();
+  tampered.fields.back().second = std::string(32, '0');
+  Query forged;
+  for (const auto& [name, value] : tampered.fields) forged.Add(name, value);
+  Answers answers;
+  Main::instance->server->SendRequest(forged, answers.Callback());
+  Do("wait 0.5");
+  ASSERT_EQ(answers.heard.size(), 1);
+  EXPECT_EQ(answers.heard[0].first, ResponseStatus::READY);
+  EXPECT_EQ(Json::Parse(answers.heard[0].second).Path("response/error"), Json("Wrong signature"));
+}
+
+TEST_F(SignedRequests, TimeOutAfterTwentyWholeSecondsAndAreNotRetried) {
+  Answers answers;
+  Do("reply mobile_settings/get_app_version silent");
+  RequestSettings::CheckVersion(answers.Callback());
+  Do("wait 20.5");
+  EXPECT_THAT(answers.heard, testing::IsEmpty());
+  Do("wait 1");
+  ASSERT_EQ(answers.heard.size(), 1);
+  EXPECT_EQ(answers.heard[0].first, ResponseStatus::ERROR);
+  const std::vector<Json> journal = Do("journal")["journal"].items();
+  EXPECT_EQ(ServerCalls(journal, "mobile_settings/get_app_version").size(), 1);
+}
+
+TEST_F(SignedRequests, OfflineOnlyTheWaitingFlowsHearOfIt) {
+  Tolerate("LogSend response Error");
+  Answers version, contacts;
+  Do("network off");
+  Do("wait 6");  // The game learns of it at its next ping.
+  ASSERT_FALSE(DeviceInfo::IsNetworkAvailable());
+  RequestSettings::CheckVersion(version.Callback());
+  RequestFriends::Get(contacts.Callback());
+  Do("wait 1");
+  EXPECT_THAT(version.heard, testing::IsEmpty());
+  ASSERT_EQ(contacts.heard.size(), 1);
+  EXPECT_EQ(contacts.heard[0].first, ResponseStatus::ERROR);
+}
+
+// A player who played offline signs in: the sync carries the device's progress to the new account.
+TEST_F(OfflineTitle, TheFirstSocialSyncCarriesTheOfflineProgress) {
+  Json save = Json::Parse(FixedSave());
+  save.Edit("money").Set("currency", "300");
+  Prefs().Set("local_0", save.Indented());
+  SignInAs("vk", "77");
+  UserData& user = UserData::instance();
+  user.firstName = "Anna Maria&Co";
+  user.avatar.clear();
+
+  const Form sync = RequestSync::GetDefaultQuery("vk", "77", false).GetForm();
+  EXPECT_EQ(sync.Get("currency"), "300");
+  EXPECT_EQ(sync.Get("chest"), "[3,7]");
+  EXPECT_EQ(sync.Get("level_statistics"), "[[1,1200,0],[2,900,0]]");
+  EXPECT_EQ(sync.Get("local"), "0");
+  EXPECT_EQ(sync.Get("pid"), "77");
+  EXPECT_EQ(sync.Get("no_response"), "0");
+  EXPECT_EQ(Form::Decode(sync.Encode()).Get("first_name"), "AnnaMaria%26Co");
+  EXPECT_FALSE(sync.Has("avatar_info"));
+  EXPECT_EQ(SettingsManager::GetSettingValue(SettingsManager::SETTINGS::synchronizedAccount), "local_0")
+      << "the account moves only when a merged sync has succeeded";
+
+  // Wins that wait for the server: a win's own sync sends them alone, a merged sync the whole list.
+  user.levelStatistics.AddCompletionResult(UsualLevel(2), 1000);
+  user.levelStatistics.AddCompletionResult(UsualLevel(2), 700);
+  const int two = UsualLevel(2).id;
+  EXPECT_EQ(RequestSync::GetDefaultQuery("vk", "77", true).GetForm().Get("level_statistics"),
+            fmt::format("[[{0},1000,0],[{0},1000,0]]", two));
+  EXPECT_EQ(RequestSync::GetDefaultQuery("vk", "77", false).GetForm().Get("level_statistics"),
+            "[[1,1200,0],[2,900,0]]");
+
+  user.avatar = "https://pictures.sandbox.invalid/a b.png";
+  EXPECT_EQ(RequestSync::GetDefaultQuery("vk", "77", false).GetForm().Get("avatar_info"),
+            R"([{"link":"https://pictures.sandbox.invalid/ab.png","size":"50","square":"1"}])");
+}
+
+// Whatever goes wrong with the reply, the sync ends in its failure path and leaves the profile as it was.
+TEST_F(TitleTest, ABadSyncReplyEndsInTheFailurePathWithTheProfileUnchanged) {
+  Tolerate("Request Failed");
+  Tolerate("Can't parse");  // The adverts read every sync reply as well.
+  UserData& user = UserData::instance();
+  user.levelStatistics.AddCompletionResult(UsualLevel(1), 5000);
+  user.money.AddCount(CurrencyLibrary::kCoinName, 77);
+  user.Save(false);
+  const std::string before = user.MakeJsonData();
+
+  const std::pair<const char*, const char*> replies[] = {
+      {"silent", ""},
+      {"500", "Internal error"},
+      {"200", R"({"response": {"data": {"user": {"uid": "1", "add_cur)"},
+      {"200", "<html>Bad gateway</html>"},
+      {"200", R"({"response": []})"},
+      {"200", R"({"response": {"data": {"user": []}}})"},
+      {"200", R"({"response": {"data": []}})"},
+      {"200", R"({"response": {"error": "Wrong signature", "data": {"user": {"add_currency": "500"}}}})"},
+  };
+  for (const auto& [status, body] : replies) {
+    SCOPED_TRACE(body);
+    int failures = 0, successes = 0;
+    Do(fmt::format("reply mobile_sync/default {} {}", status, body));
+    PlatformCurrent::Sync([&](bool, const std::string&) { ++successes; }, [&](bool) { ++failures; });
+    Do("wait 22");
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(user.MakeJsonData(), before);
+    EXPECT_EQ(State("/busy"), Json(false));
+  }
+}
+
+// The offline progress moves to the social account only once the server has taken it.
+TEST_F(TitleTest, TheOfflineProgressMovesOverWhenTheServerHasTakenIt) {
+  Tolerate("Request Failed");
+  Json save = Json::Parse(FixedSave());
+  save.Edit("money").Set("currency", "300");
+  Prefs().Set("local_0", save.Indented());
+  SignInAs("vk", "77");
+  UserData& user = UserData::instance();
+  user.Init();
+  const auto sync = [&] {
+    int failures = 0;
+    PlatformCurrent::Sync([](bool, const std::string&) {}, [&](bool) { ++failures; });
+    Do("wait 1");
+    return failures;
+  };
+
+  Do("reply mobile_sync/default 500 Internal error");
+  EXPECT_EQ(sync(), 1);
+  const auto account = [] { return SettingsManager::GetSettingValue(SettingsManager::SETTINGS::synchronizedAccount); };
+  EXPECT_EQ(account(), "local_0");
+
+  EXPECT_EQ(sync(), 0);
+  const std::vector<Json> syncs = ServerCalls(Do("journal")["journal"].items(), "mobile_sync/default");
+  ASSERT_FALSE(syncs.empty());
+  EXPECT_EQ(syncs.back()["currency"], Json("300"));
+  EXPECT_EQ(syncs.back()["chest"], Json("[3,7]"));
+  EXPECT_EQ(syncs.back()["level_statistics"], Json("[[1,1200,0],[2,900,0]]"));
+  EXPECT_EQ(account(), "vk_77");
+  EXPECT_EQ(user.money.coins(), 160 + 140 + 250) << "the server pays what the device had beyond a new player's coins";
+  EXPECT_EQ(user.levelStatistics.GetStatistics(2)->bestScore, 900);
+  EXPECT_EQ(Json::Parse(Prefs().Get("vk_77"))["money"]["currency"], Json("550"));
+}
+
+// What the server owes a new account is told once, in the first reply that the game will merge.
+TEST_F(TitleTest, TheSandboxServerPaysANewAccountOnce) {
+  Json save = Json::Parse(FixedSave());
+  save.Edit("money").Set("currency", "300");
+  Prefs().Set("local_0", save.Indented());
+  SignInAs("vk", "77");
+  const auto userOf = [&](bool noResponse) {
+    Answers answers;
+    RequestSync::Default("vk", "77", answers.Callback(), noResponse);
+    Do("wait 1");
+    if (answers.heard.size() != 1) throw Error("{} answers", answers.heard.size());
+    return Json::Parse(answers.heard[0].second).Path("response/data/user");
+  };
+  const Json unmerged = userOf(true);
+  EXPECT_FALSE(unmerged.Has("add_currency"));
+  EXPECT_TRUE(unmerged.Has("device_id"));
+
+  const Json first = userOf(false);
+  EXPECT_EQ(first["add_currency"], Json("140"));
+  EXPECT_EQ(first["just_registered"], Json(true));
+  EXPECT_EQ(first["platform_id"], Json("77"));
+  EXPECT_EQ(first.Path("statistics/level").Compact(), "[[1,1200,0],[2,900,0]]");
+
+  const Json second = userOf(false);
+  EXPECT_FALSE(second.Has("add_currency"));
+  EXPECT_EQ(second["just_registered"], Json(false));
+  EXPECT_EQ(second["uid"], first["uid"]);
+}
