@@ -29,7 +29,14 @@ BENCHMARK(TickOf2000Nodes)->Unit(benchmark::kMicrosecond);
 void DrawListOf2000Nodes(benchmark::State& state) {
   BenchDriver driver;
   BuildCrowd();
-  for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(driver->engine().Paint());
+  std::size_t triangles = 0;
+  for ([[maybe_unused]] auto round : state) {
+    const Picture picture = driver->engine().Paint();
+    triangles = 0;
+    for (const Batch& batch : picture.batches) triangles += batch.indices.size() / 3;
+  }
+  // Two to a sprite: a figure far below 4,000 means that the crowd was not drawn at all.
+  state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(DrawListOf2000Nodes)->Unit(benchmark::kMicrosecond);
 

@@ -25,6 +25,27 @@ TEST_F(Packing, ATemplateMayNameOnlyWhatExists) {
   }
 }
 
+TEST_F(Packing, AClipMayShowOnlyWhatExists) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"library": [{"name": "a", "type": "clip",
+           "layers": [{"name": "x", "frames": [{"index": 3, "objects": [{"reference": "b"}]}]}]}]})",
+       R"("a", layer "x", frame 3: there is no "b")"},
+      {R"({"library": [{"name": "nonesuch", "type": "image"}]})", R"(no sprite "nonesuch")"},
+      {R"({"library": [{"name": "a", "type": "clip", "layers": [{"name": "x"}, {"name": "x"}]}]})",
+       R"(two layers are called "x")"},
+      {R"({"library": [{"name": "a", "type": "movie"}]})", "neither"},
+      {"{\n\"library\": [}", "line 2"},
+  };
+  for (const auto& [set, problem] : cases) {
+    EXPECT_THAT(FailureOf([&] { Pack::CheckClips({{"clips/bad.json", set}}); }),
+                AllOf(HasSubstr("content/clips/bad.json: "), HasSubstr(problem)));
+  }
+  EXPECT_EQ(FailureOf([] {
+              Pack::CheckClips({{"clips/good.json", R"({"library": [{"name": "gem_1", "type": "image"}]})"}});
+            }),
+            "");
+}
+
 TEST_F(Packing, EveryTextNeedsEveryLanguage) {
   Files::Write(scratch.path / "texts/a.txt", "\n[hello]\nen = Hi\nru = Привет\n");
   EXPECT_THAT(FailureOf([&] { Pack::ReadTexts(scratch.path / "texts"); }),

@@ -27,4 +27,7 @@ Assets BakeArt(const Files::Path& folder, const Files::Path& cache);
 // Builds every template of these assets against the mounted resources, and throws with all that is wrong.
 void CheckTemplates(const Assets& assets, const Texts& texts);
 
+// Reads every set of clips of these assets, and throws with all that would fail in play.
+void CheckClips(const Assets& assets);
+
 }  // namespace Pack

@@ -90,9 +90,11 @@ void PackContent(const Path& content, const Path& output, const Path& cache, std
   services.Provide<World>();
   services.Provide<Templates>();
   Pack::CheckTemplates(assets, texts);
+  Pack::CheckClips(assets);
   for (const auto& bundle : downloads) {
     resources.Mount(bundle);
     Pack::CheckTemplates(bundle->assets, texts);
+    Pack::CheckClips(bundle->assets);
     resources.Unmount(bundle);
   }
 }

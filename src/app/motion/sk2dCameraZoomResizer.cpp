@@ -21,14 +21,16 @@ void sk2dCameraZoomResizer::OnDisable() {
 // The level scene lays itself out first. The calls end with this component, so they never zoom the next scene.
 void sk2dCameraZoomResizer::ResizePlayPanel(ScreenOrientation newOrientation) {
   const Ref<LevelScene> level;  // TODO(levelscene): = Scene::Find<LevelScene>();
-  if (newOrientation != ScreenOrientation::Portrait || !level) return;
+  if (newOrientation != ScreenOrientation::Portrait || !level || !level->background) return;
   const Ref<WorldCamera> camera = SceneManager::instance->mainCamera;
   const Ref<Node> background = level->background->node();
   AfterFrames(2, [=, this] {
+    if (!camera || !background) return;
     oldCameraZoom = camera->zoom;
     oldBackgroundScale = background->scale;
   });
   AfterFrames(3, [=, this] {
+    if (!camera || !background) return;
     camera->zoom = oldCameraZoom * playPanelScaleFactor;
     background->scale = oldBackgroundScale / playPanelScaleFactor;
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "base/Log.h"
 #include "base/Service.h"
 #include "engine/resources/Sprites.h"
 #include "engine/templates/Templates.h"
@@ -12,6 +13,7 @@ World::World() { top.activeInHierarchy = true; }
 void World::SwitchSceneIfAsked() {
   if (nextScene.empty()) return;
   const std::string name = std::exchange(nextScene, "");
+  Log::Info("Scene {}", name);
   // Read first, so that a damaged scene leaves the old one playing.
   const auto incoming = Templates::Copy(Templates::Get("Scenes/" + name));
   Unload(false);
