@@ -1,13 +1,13 @@
 // What the board asks of the level scene before the scene itself is written. TODO(levelscene): the scene, its HUD,
 // the boosts bars and the score popups replace all of this.
 
+#include "level/LevelData.h"
 #include "levelscene/LevelScene.h"
 #include "levelscene/boosts/BoostItemController.h"
 #include "levelscene/boosts/BoostStickController.h"
 #include "levelscene/boosts/BoostsPanelController.h"
 #include "levelscene/hud/LevelUI.h"
 #include "levelscene/hud/ScorePopup.h"
-#include "level/LevelData.h"
 #include "mechanics/goals/ConditionItems.h"
 
 Ref<LevelData> LevelScene::levelData() { return currentLevel.get(); }

@@ -251,7 +251,9 @@ void PlayPanel::AddScoreAt(CellData* cell, int score) {
 void PlayPanel::ShowScorePopupAtCell(CellData* cell, int score) {
   // TODO(board): Get<ScorePopup>()
   const auto& parts = Instantiate(*scorePopupPrefab).componentList();
-  auto& popup = static_cast<ScorePopup&>(**std::ranges::find_if(parts, [](auto& part) { return TypeName([](Component* c) -> const std::type_info& { return typeid(*c); }(part.get())) == "ScorePopup"; }));
+  auto& popup = static_cast<ScorePopup&>(**std::ranges::find_if(parts, [](auto& part) {
+    return TypeName([](Component* c) -> const std::type_info& { return typeid(*c); }(part.get())) == "ScorePopup";
+  }));
   popup.Load(score);
   popup.SetPosition(ToWorld(BoardSpace::At(cell, kPopupDepth)));
 }
