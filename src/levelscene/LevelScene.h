@@ -18,6 +18,8 @@ public:
   static inline LevelPtr levelLib;
   static inline std::vector<int> startBoosts;
   static inline bool playDone = false;
+  // The show operation that the last end of play called; empty while the board plays.
+  static inline std::string resultShown;
 
   static Ref<LevelData> levelData();
   static void SetLevelData(std::shared_ptr<LevelData> data) { currentLevel = std::move(data); }
@@ -69,6 +71,7 @@ private:
   void ResizePlayPanel(ScreenOrientation orientation);
 
   void ShowPlayResults();
+  static void ReportFirstWin(const LevelLibItem& record);
 
   static inline std::shared_ptr<LevelData> currentLevel;
   static inline int seed = 0, spent = 0;

@@ -18,3 +18,10 @@ void WindowsManager::ShowAuth2(Action, Action, Action) {}
 void WindowsManager::ShowAuth3(SignedIn, SignInFailed, Action) {}
 void WindowsManager::ShowJoinGroup() {}
 void WindowsManager::ShowReturnFriend() {}
+
+// TODO(levelscene): the windows of a level's start and end, which the level scene calls.
+void WindowsManager::ShowPrestartLevel(LevelData*, Action) {}
+void WindowsManager::ShowLevelWin(LevelData*, LevelPtr, bool) {}
+void WindowsManager::ShowDailyTaskLevelWin(LevelData*, int) {}
+void WindowsManager::ShowLevelLost() {}
+void WindowsManager::ShowAskBoost(BoostItemController*) {}
