@@ -179,8 +179,8 @@ void LevelScene::ProcessGems() {
   }
   const std::size_t count = _gemProcesses.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (!_gemProcesses[i]) continue;
-    const std::function<bool()> process = _gemProcesses[i];
+    std::function<bool()>& process = _gemProcesses[i];
+    if (!process) continue;
     if (process()) {
       _gemProcesses[i] = nullptr;
       ++_doneProcessesCount;
@@ -346,7 +346,7 @@ void LevelScene::LogResult(const LevelData& level, const std::string& status) {
 void LevelScene::ReportFirstWin(const LevelLibItem& record) {
   GamesService& games = Service<GamesService>();
   if (record.isUsualType()) {
-    const std::string board = Service<Environment>().Setting("Main/leaderbordID").TextOr("");
+    const std::string board = Service<Environment>().Setting("leaderboardId").AsText();
     games.ReportScore(record.dotID, board,
                       [](bool success) { Log::Info("Report score: {}", success ? "True" : "False"); });
   }

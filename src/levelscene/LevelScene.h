@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -78,8 +79,9 @@ private:
   static inline bool advertShown = false;
 
   Ref<PlayPanel> _playPanel;
-  // A finished entry becomes an empty slot, and a list is emptied only when all of it has finished.
-  std::vector<std::function<bool()>> _gemProcesses;
+  // A finished entry becomes an empty slot, and a list is emptied only when all of it has finished. A process keeps
+  // its state, and may add others while it runs, so the list keeps its entries in place.
+  std::deque<std::function<bool()>> _gemProcesses;
   std::vector<std::shared_ptr<GemParticleData>> _particles;
   int _doneProcessesCount = 0, _doneParticleCount = 0;
 };
