@@ -2,6 +2,9 @@
 
 #include "ui/windows/WindowsManager.h"
 
+#include "board/PlayPanel.h"
+#include "levelscene/hud/LevelUI.h"
+
 // TODO(levelscene): the windows around a level.
 void WindowsManager::ShowAbortLevel() {}
 void WindowsManager::ShowAdditionalMoves(LevelData*, BoostPtr, Action) {}
@@ -20,7 +23,12 @@ void WindowsManager::ShowJoinGroup() {}
 void WindowsManager::ShowReturnFriend() {}
 
 // TODO(levelscene): the windows of a level's start and end, which the level scene calls.
-void WindowsManager::ShowPrestartLevel(LevelData*, Action) {}
+// Until the goals window is there, it closes at once and lets play start.
+void WindowsManager::ShowPrestartLevel(LevelData*, Action callback) {
+  LevelUI::onDrag = true;
+  if (PlayPanel::instance) PlayPanel::instance->Resume();
+  Call(callback);
+}
 void WindowsManager::ShowLevelWin(LevelData*, LevelPtr, bool) {}
 void WindowsManager::ShowDailyTaskLevelWin(LevelData*, int) {}
 void WindowsManager::ShowLevelLost() {}
