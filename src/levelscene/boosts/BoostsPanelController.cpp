@@ -29,6 +29,8 @@ constexpr float SIX_OR_LESS_BOOSTS_MAX_SIZE = 735, SEVEN_BOOSTS_MAX_SIZE = 855;
 constexpr char ARROR_DIS[] = "btn_05_dis", ARROR[] = "btn_05_up";
 constexpr int kBoostsWithoutScroll = 6;
 constexpr float kArrowTolerance = 5;
+// The content moves left or down to bring its right or top end into view.
+constexpr float kTowardsRightOrTop = -1;
 
 // Both bars follow the board's lock, whichever of them was shown first.
 void FollowLock(int count) {
@@ -84,6 +86,7 @@ void BoostsPanelController::Initialize(std::vector<int> boostIds) {
   boostsData = std::move(boostIds);
   for (const int id : boostsData) InstantiateBoost(id);
   if (grid) grid->Reposition();
+  if (_scroll && _scroll->content) _scroll->ResetPosition();
   Run(ResizeBoostPanel());
 }
 
@@ -228,7 +231,7 @@ void BoostsPanelController::EnableArror(Button& btn, bool isEnable) {
 void BoostsPanelController::MovementFinished() {
   if (!_scroll || !_scroll->enabled() || !_scroll->content) return;
   const float offset = _scroll->springTarget().value_or(_scroll->offset());
-  const float forward = _scroll->axis == Axis::Horizontal ? -1.f : 1.f;
+  const float forward = kTowardsRightOrTop;
   const float step = std::max(scrollStep, kArrowTolerance);
   const bool more = std::abs(_scroll->Clamped(offset + forward * step) - offset) >= kArrowTolerance;
   const bool less = std::abs(_scroll->Clamped(offset - forward * step) - offset) >= kArrowTolerance;
@@ -238,7 +241,7 @@ void BoostsPanelController::MovementFinished() {
 
 void BoostsPanelController::Scroll(float delta) {
   if (!_scroll || !_scroll->enabled() || !_scroll->content) return;
-  const float forward = _scroll->axis == Axis::Horizontal ? -1.f : 1.f;
+  const float forward = kTowardsRightOrTop;
   const float from = _scroll->springTarget().value_or(_scroll->offset());
   _scroll->SpringTo(_scroll->Clamped(from + forward * delta * scrollStep));
 }
