@@ -6,12 +6,15 @@
 #include "engine/Screen.h"
 #include "engine/motion/Tween.h"
 #include "engine/templates/Fields.h"
+#include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
+#include "levelscene/LevelScene.h"
 
 REGISTER_COMPONENT(BoostStickController);
 
 namespace {
 
+constexpr int kLean = 20;
 const Vec3 kViewLandscape{100, 10, 0}, kViewPortrait{0, -100, 0};
 
 Vec3 ViewPosition() { return Screen::IsPortrait() ? kViewPortrait : kViewLandscape; }
@@ -75,6 +78,12 @@ void BoostStickController::AnimateToCell(const CellView& cellView, Action callba
     const Transform toLocal = parent ? parent->toWorld().Inverse() : Transform();
     const Vec3 start = node().position;
     Vec3 target = toLocal.Apply(cellView.node().worldPosition());
+    // The wand's tip leans towards the board's middle, by whole half grids.
+    if (const Ref<LevelData> level = LevelScene::levelData(); level && cellView.cell) {
+      const int columns = level->cells.colCount / 2, rows = level->cells.rowCount / 2;
+      target += Vec3(static_cast<float>((cellView.cell->col - columns) * kLean),
+                     static_cast<float>((rows - cellView.cell->row) * kLean), 0);
+    }
     target -= ViewPosition();
     positionAnimator->from = start;
     positionAnimator->to = {target.x, target.y, start.z};
