@@ -230,9 +230,20 @@ void LevelScene::UpdateOrientation(ScreenOrientation newOrientation) {
       kTrace,
       fmt::format("UpdateOrientation {}", newOrientation == ScreenOrientation::Portrait ? "Portrait" : "Landscape"));
   BaseScene::UpdateOrientation(newOrientation);
+  LayOut(newOrientation);
+}
+
+void LevelScene::LayOut(ScreenOrientation orientation) {
+  laidOutFor = Screen::size();
+  laidOutOrientation = orientation;
   Run(ResizeBack());
-  Resize(newOrientation);
-  ResizePlayPanel(newOrientation);
+  Resize(orientation);
+  ResizePlayPanel(orientation);
+}
+
+// A turn of the screen is announced a little later, and lays everything out then.
+void LevelScene::OnFrame() {
+  if (Screen::size() != laidOutFor && Screen::orientation() == laidOutOrientation) LayOut(laidOutOrientation);
 }
 
 Task LevelScene::ResizeBack() {

@@ -52,6 +52,7 @@ protected:
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnPhysicsStep() override;
+  void OnFrame() override;
   void OnDestroy() override;
   void OnAppPause() override { StampQuit(); }
   void OnAppResume() override;
@@ -70,6 +71,7 @@ private:
   static void Resize(ScreenOrientation orientation);
   static void ZoomCamera(float koef);
   void ResizePlayPanel(ScreenOrientation orientation);
+  void LayOut(ScreenOrientation orientation);
 
   void ShowPlayResults();
   static void ReportFirstWin(const LevelLibItem& record);
@@ -84,6 +86,9 @@ private:
   std::deque<std::function<bool()>> _gemProcesses;
   std::vector<std::shared_ptr<GemParticleData>> _particles;
   int _doneProcessesCount = 0, _doneParticleCount = 0;
+  // The screen as the last layout found it. A window that changes its shape but not its way up is laid out again.
+  Vec2 laidOutFor{0};
+  ScreenOrientation laidOutOrientation = ScreenOrientation::Landscape;
 };
 
 // A spinner to show while the level scene loads. The scene destroys it.
