@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
   static inline LevelPtr levelLib;
   static inline std::vector<int> startBoosts;
   static inline bool playDone = false;
+  // The show operation that the last end of play called; empty while the board plays.
+  static inline std::string resultShown;
 
   static Ref<LevelData> levelData();
   static void SetLevelData(std::shared_ptr<LevelData> data) { currentLevel = std::move(data); }
@@ -49,6 +52,7 @@ protected:
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnPhysicsStep() override;
+  void OnFrame() override;
   void OnDestroy() override;
   void OnAppPause() override { StampQuit(); }
   void OnAppResume() override;
@@ -67,18 +71,24 @@ private:
   static void Resize(ScreenOrientation orientation);
   static void ZoomCamera(float koef);
   void ResizePlayPanel(ScreenOrientation orientation);
+  void LayOut(ScreenOrientation orientation);
 
   void ShowPlayResults();
+  static void ReportFirstWin(const LevelLibItem& record);
 
   static inline std::shared_ptr<LevelData> currentLevel;
   static inline int seed = 0, spent = 0;
   static inline bool advertShown = false;
 
   Ref<PlayPanel> _playPanel;
-  // A finished entry becomes an empty slot, and a list is emptied only when all of it has finished.
-  std::vector<std::function<bool()>> _gemProcesses;
+  // A finished entry becomes an empty slot, and a list is emptied only when all of it has finished. A process keeps
+  // its state, and may add others while it runs, so the list keeps its entries in place.
+  std::deque<std::function<bool()>> _gemProcesses;
   std::vector<std::shared_ptr<GemParticleData>> _particles;
   int _doneProcessesCount = 0, _doneParticleCount = 0;
+  // The screen as the last layout found it. A window that changes its shape but not its way up is laid out again.
+  Vec2 laidOutFor{0};
+  ScreenOrientation laidOutOrientation = ScreenOrientation::Landscape;
 };
 
 // A spinner to show while the level scene loads. The scene destroys it.
