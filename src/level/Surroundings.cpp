@@ -35,7 +35,7 @@ void PlaySound(const std::string& name) {
 void ResetExtraMovesOffer() {}
 
 void RefreshTimePanel() {
-  // TODO(level): if (const auto panel = Scene::Find<RestrictionPanelController>()) panel->ForcedUpdateTime();
+  if (const auto panel = Scene::Find<RestrictionPanelController>()) panel->ForcedUpdateTime();
 }
 
 void NextBoardFrame(Action call) {
