@@ -48,6 +48,15 @@ TEST_F(PortraitZoom, ZoomsTheBoardOutAndKeepsTheBackgroundsSize) {
   EXPECT_FLOAT_EQ(background.scale.y, scale.y / 0.85f);
 }
 
+// A level without a background has nothing to keep the size of, and is left as it lays itself out.
+TEST_F(PortraitZoom, WithoutABackgroundDoesNothing) {
+  Scene::Find<LevelScene>()->background = nullptr;
+  ASSERT_NO_FATAL_FAILURE(TurnUpright());
+  const float zoom = Camera().zoom;
+  Tick(5);
+  EXPECT_EQ(Camera().zoom, zoom);
+}
+
 // The zoom waits a few frames after the turn. A level left in that time takes its zoom along, and the next scene's
 // camera stays as that scene found it.
 TEST_F(PortraitZoom, LeavingTheLevelBeforeTheZoomLeavesTheNextSceneAlone) {
