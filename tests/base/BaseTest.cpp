@@ -82,6 +82,8 @@ TEST(Json, KeepsOrderAndTellsAbsentFromNull) {
   EXPECT_EQ(json.Path("a/3").AsInt64(), 9007199254740993);
   EXPECT_FALSE(json.Path("a/2/deeper/0").exists());
   EXPECT_EQ(Json(0.1f).Compact(), "0.1");
+  EXPECT_EQ(Json::Parse(R"({"b":[1,{}],"a":"x"})").Indented(),
+            "{\n  \"b\": [\n    1,\n    {}\n  ],\n  \"a\": \"x\"\n}");
 }
 
 TEST(Json, BadInputThrows) {
