@@ -167,6 +167,11 @@ TEST_F(TitleTest, TheCountryIsRememberedOnlyOnceFound) {
     Do(fmt::format("reply /maps/api/geocode/xml {}", reply));
     EXPECT_EQ(ask(), "") << reply;
   }
+  Do("reply /maps/api/geocode/xml 200 <r><status>OK</status><result>"
+     "<address_component><short_name>NL</short_name><type>locality</type></address_component>"
+     "<address_component><type>country</type></address_component></result></r>");
+  EXPECT_EQ(ask(), "NL") << "the country keeps the short name before it";
+  Service<Preferences>().Set(CountryDetector::PLAYER_PREFS_KEY, "");
   EXPECT_EQ(ask(), "GB");
   Do("network off");
   EXPECT_EQ(ask(), "GB");
