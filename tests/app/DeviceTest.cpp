@@ -7,6 +7,8 @@
 #include "app/notifications/AppNotification.h"
 #include "app/settings/SettingsManager.h"
 #include "app/settings/SharedPrefs.h"
+#include "app/texts/LocaleManager.h"
+#include "app/texts/LocalizationLibrary.h"
 #include "base/Text.h"
 #include "player/UserData.h"
 
@@ -186,6 +188,18 @@ TEST_F(TitleTest, RemindersAreScheduledOnLeavingAndCancelledOnReturn) {
   EXPECT_THAT(scheduled().Path("43360/description").AsText(), testing::Not(HasSubstr("|")));
   Do("resume");
   EXPECT_EQ(scheduled().size(), 0);
+
+  // The first text alone tells whether the texts are there; a later one that is missing goes out as it reads.
+  auto& texts = LocalizationLibrary::instance->dict;
+  texts.Remove("notification-come-back2");
+  Do("pause");
+  EXPECT_EQ(scheduled().size(), 3);
+  EXPECT_EQ(scheduled().Path("43361/description"), Json(LocaleManager::UNDEFINED));
+  Do("resume");
+  texts.Remove("notification-come-back1");
+  Do("pause");
+  EXPECT_EQ(scheduled().size(), 0);
+  Do("resume");
 
   user.mainNotification = false;
   user.life.ChangeCount(-3);
