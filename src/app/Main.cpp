@@ -150,7 +150,8 @@ void Main::OnAppPause() {
 
 void Main::OnAppResume() {
   AndroidUI::EnableFullScreen();
-  UserData::instance().life.CheckAutoIncrement();
+  // Until the profile is loaded there are no lives of the player's to catch up.
+  if (!saveBlock) UserData::instance().life.CheckAutoIncrement();
   FacebookEventManager::ActivateApp();
 }
 

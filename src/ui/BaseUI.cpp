@@ -11,6 +11,8 @@ float BaseUI::PanelScale(int screenWidth) {
   return screenWidth <= 1280 ? 1 : 1.5f;
 }
 
+float BaseUI::PanelScale() { return PanelScale(static_cast<int>(Screen::windowSize().x)); }
+
 void BaseUI::Fields(FieldList& fields) { fields("uiRoot", uiRoot); }
 
 void BaseUI::OnFirstFrame() {
@@ -20,5 +22,5 @@ void BaseUI::OnFirstFrame() {
 
 void BaseUI::UpdateOrientation(ScreenOrientation /*newOrientation*/) {
   panelRune = node().Child("Panel");
-  panelRune->scale = Vec3(PanelScale(Screen::width()));
+  panelRune->scale = Vec3(PanelScale());
 }

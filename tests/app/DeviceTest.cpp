@@ -7,6 +7,8 @@
 #include "app/notifications/AppNotification.h"
 #include "app/settings/SettingsManager.h"
 #include "app/settings/SharedPrefs.h"
+#include "app/texts/LocaleManager.h"
+#include "app/texts/LocalizationLibrary.h"
 #include "base/Text.h"
 #include "player/UserData.h"
 
@@ -167,6 +169,11 @@ TEST_F(TitleTest, TheCountryIsRememberedOnlyOnceFound) {
     Do(fmt::format("reply /maps/api/geocode/xml {}", reply));
     EXPECT_EQ(ask(), "") << reply;
   }
+  Do("reply /maps/api/geocode/xml 200 <r><status>OK</status><result>"
+     "<address_component><short_name>NL</short_name><type>locality</type></address_component>"
+     "<address_component><type>country</type></address_component></result></r>");
+  EXPECT_EQ(ask(), "NL") << "the country keeps the short name before it";
+  Service<Preferences>().Set(CountryDetector::PLAYER_PREFS_KEY, "");
   EXPECT_EQ(ask(), "GB");
   Do("network off");
   EXPECT_EQ(ask(), "GB");
@@ -181,6 +188,18 @@ TEST_F(TitleTest, RemindersAreScheduledOnLeavingAndCancelledOnReturn) {
   EXPECT_THAT(scheduled().Path("43360/description").AsText(), testing::Not(HasSubstr("|")));
   Do("resume");
   EXPECT_EQ(scheduled().size(), 0);
+
+  // The first text alone tells whether the texts are there; a later one that is missing goes out as it reads.
+  auto& texts = LocalizationLibrary::instance->dict;
+  texts.Remove("notification-come-back2");
+  Do("pause");
+  EXPECT_EQ(scheduled().size(), 3);
+  EXPECT_EQ(scheduled().Path("43361/description"), Json(LocaleManager::UNDEFINED));
+  Do("resume");
+  texts.Remove("notification-come-back1");
+  Do("pause");
+  EXPECT_EQ(scheduled().size(), 0);
+  Do("resume");
 
   user.mainNotification = false;
   user.life.ChangeCount(-3);

@@ -10,6 +10,7 @@
 #include "base/Bundle.h"
 #include "base/Digest.h"
 #include "base/Text.h"
+#include "engine/resources/Resources.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/templates/Templates.h"
 #include "level/catalogs/BoostLibrary.h"
@@ -149,6 +150,7 @@ TEST_F(ZoneBundle, IsCachedAndUnloaded) {
 }
 
 TEST_F(ZoneBundle, ThatIsOfNoUseLeadsToTheTalesAndIsNotCached) {
+  Service<Resources>().Mount(std::make_shared<Bundle>(Bundle::Assets{{"templates/Scenes/TalesScene.xml", "<node/>"}}));
   for (const auto& [status, body] :
        {std::pair{404, Sound()}, {200, "junk"}, {200, Bundle(Bundle::Assets{{"other", "x"}}).Pack()}}) {
     Serve("/zones/", status, body);

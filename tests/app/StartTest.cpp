@@ -1,11 +1,15 @@
 #include "AppTest.h"
 #include "app/Main.h"
 #include "app/catalogs/Controls.h"
+#include "app/downloads/DLCManager.h"
 #include "app/scenes/SceneManager.h"
 #include "app/start/AppVersionChecker.h"
 #include "app/start/CallChain.h"
+#include "base/Bundle.h"
+#include "engine/resources/Resources.h"
 #include "level/catalogs/LevelLibrary.h"
 #include "player/UserData.h"
+#include "ui/windows/WindowsManager.h"
 
 TEST(VersionGate, ComparesThreeNumbers) {
   const std::tuple<const char*, const char*, bool> cases[] = {
@@ -90,6 +94,7 @@ TEST_F(TitleTest, ATurnIsAnnouncedAtTheEndOfItsTenthFrame) {
 }
 
 TEST_F(TitleTest, TheMapOpensOnTheZoneThatThePlayerHasReached) {
+  Tolerate("The scene MapScene cannot be loaded");  // The zone is chosen all the same.
   UserData& user = UserData::instance();
   user.isShowTutorial = true;
   const auto zoneAfter = [&](int lastTale, int underConstruction) {
@@ -103,4 +108,25 @@ TEST_F(TitleTest, TheMapOpensOnTheZoneThatThePlayerHasReached) {
   EXPECT_EQ(zoneAfter(4, 2), 2) << "the player stands on the last level that can be played";
   EXPECT_EQ(zoneAfter(4, 9999), 4) << "there is no such level";
   EXPECT_EQ(FailureOf([] { SceneManager::instance->ShowLevel(nullptr); }), "Level not found!");
+}
+
+// A scene that cannot be read leaves the player where they were, with the screen uncovered and the title's buttons
+// answering, whether the map or another scene was asked for.
+TEST_F(TitleTest, AFailedSwitchKeepsTheCurrentSceneAndUncoversTheScreen) {
+  Tolerate("cannot be loaded, so the game stays on StartScene");
+  Service<Resources>().Mount(
+      std::make_shared<Bundle>(Bundle::Assets{{"templates/Scenes/TalesScene.xml", "<node><broken"}}));
+  UserData::instance().isShowTutorial = true;
+  SceneManager& scenes = *SceneManager::instance;
+  for (const auto ask : {+[] { SceneManager::instance->ShowMap(); }, +[] { SceneManager::instance->ShowTales(); }}) {
+    WindowsManager::instance->ShowLoading();
+    scenes.ShowSplash();
+    ask();
+    Do("wait 1.5");
+    EXPECT_TRUE(scenes.IsStartScene());
+    EXPECT_FALSE(scenes.IsSwitching());
+    EXPECT_FALSE(DLCManager::hasErrorDownloadBundle);
+    Do("expect /busy false\nexpect /scene \"StartScene\"");
+  }
+  Do("expect /buttons has {\"name\": \"Play\"}");
 }

@@ -107,18 +107,28 @@ TEST_F(SignedRequests, TimeOutAfterTwentyWholeSecondsAndAreNotRetried) {
   EXPECT_EQ(ServerCalls(journal, "mobile_settings/get_app_version").size(), 1);
 }
 
-TEST_F(SignedRequests, OfflineOnlyTheWaitingFlowsHearOfIt) {
+TEST_F(SignedRequests, OfflineEveryRequestEndsInItsFailurePathOnceOnALaterFrame) {
   Tolerate("LogSend response Error");
-  Answers version, contacts;
+  Answers version, rating, contacts, top;
   Do("network off");
   Do("wait 6");  // The game learns of it at its next ping.
   ASSERT_FALSE(DeviceInfo::IsNetworkAvailable());
+  const auto versionCalls = [&] {
+    return ServerCalls(Do("journal")["journal"].items(), "mobile_settings/get_app_version").size();
+  };
+  const size_t before = versionCalls();
   RequestSettings::CheckVersion(version.Callback());
+  RequestDailyBonus::GetRatingInfo("77", rating.Callback());
   RequestFriends::Get(contacts.Callback());
+  RequestFriends::GetTop("4", top.Callback());  // The device id is known, so nothing waits for it.
+  for (const Answers* answers : {&version, &rating, &contacts, &top}) EXPECT_THAT(answers->heard, testing::IsEmpty());
+  Do("network on");  // Whatever the network does meanwhile, what was asked offline fails.
   Do("wait 1");
-  EXPECT_THAT(version.heard, testing::IsEmpty());
-  ASSERT_EQ(contacts.heard.size(), 1);
-  EXPECT_EQ(contacts.heard[0].first, ResponseStatus::ERROR);
+  for (const Answers* answers : {&version, &rating, &contacts, &top}) {
+    ASSERT_EQ(answers->heard.size(), 1);
+    EXPECT_EQ(answers->heard[0].first, ResponseStatus::ERROR);
+  }
+  EXPECT_EQ(versionCalls(), before) << "nothing went out";
 }
 
 // A player who played offline signs in: the sync carries the device's progress to the new account.

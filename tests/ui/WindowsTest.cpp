@@ -75,7 +75,7 @@ TEST_F(Windows, CloseActsOnceAndReleasesOnlyItsOwnHold) {
   Do("wait 1");
   const Ref<WindowController> question = Top();
 
-  // Twice on the same spot: the second press lands while the question fades, and must not answer it again.
+  // Pressed again while it fades, the question must not answer again.
   Json ok;
   for (const Json buttons = State("/buttons"); const Json& button : buttons.items()) {
     if (button["name"].AsText().ends_with("WindowConfirm/Ok")) ok = button;
@@ -84,7 +84,7 @@ TEST_F(Windows, CloseActsOnceAndReleasesOnlyItsOwnHold) {
   const std::string press = fmt::format("tap {} {}", ok["x"].AsDouble(), ok["y"].AsDouble());
   Do(press);
   EXPECT_TRUE(question->IsClosing());
-  Refused(press);
+  EXPECT_TRUE(Refused("tap WindowConfirm/Ok")) << "a fading window is deaf";
   question->Close(false);
   question->Close(true);
   Do("wait 1");

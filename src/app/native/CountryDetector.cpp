@@ -11,11 +11,12 @@ namespace {
 
 constexpr const char* kStatusNames[] = {"Stopped", "Initializing", "Running", "Failed"};
 
-// The short name of the first component of the address that is a country.
+// The short name last seen when the first component of the address that is a country ends. A country component
+// without a short name of its own keeps the one before it.
 std::string CountryOf(const Xml& result) {
+  std::string code;
   for (const Xml& component : result.children) {
     if (component.name != "address_component") continue;
-    std::string code;
     bool isCountry = false;
     for (const Xml& part : component.children) {
       if (part.name == "short_name") code = part.text;

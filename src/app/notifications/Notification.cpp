@@ -1,5 +1,7 @@
 #include "app/notifications/Notification.h"
 
+#include <utility>
+
 #include "app/Main.h"
 #include "app/texts/LocaleManager.h"
 #include "base/Log.h"
@@ -63,9 +65,11 @@ void NotificationDelegate::LifeRestored() {
 
 void NotificationDelegate::ComeBack() {
   if (!UserData::instance().mainNotification) return;
+  // Only the first text is tested: unloaded texts miss them all.
+  bool first = true;
   for (const auto& [id, textKey, seconds] : kComeBackReminders) {
     const std::string description = PickVariant(textKey);
-    if (description == LocaleManager::UNDEFINED) return;
+    if (std::exchange(first, false) && description == LocaleManager::UNDEFINED) return;
     Remind(id, description, seconds);
   }
 }

@@ -7,10 +7,12 @@
 #include "app/scenes/KeepAcrossScenes.h"
 #include "app/settings/SettingsManager.h"
 #include "app/view/ViewHelpers.h"
+#include "base/Log.h"
 #include "board/views/content/ContentHelper.h"
 #include "devhud/HUDDelegate.h"
 #include "engine/motion/Tween.h"
 #include "engine/templates/Fields.h"
+#include "engine/templates/Templates.h"
 #include "level/catalogs/LevelLibrary.h"
 #include "level/catalogs/ZoneLibrary.h"
 #include "levelscene/LevelScene.h"
@@ -62,7 +64,22 @@ Task SceneManager::AnnounceOrientation() {
   onScreenOrientationChange(screenOrientation);
 }
 
+bool SceneManager::CanLoad(scenes newScene) {
+  const std::string name = kSceneNames[static_cast<int>(newScene)];
+  try {
+    Templates::Get("Scenes/" + name);
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("The scene {} cannot be loaded, so the game stays on {}: {}", name, Scene::name(), error.what());
+  }
+  // Whoever asked may have covered the screen for the switch.
+  if (WindowsManager::instance) WindowsManager::instance->HideLoading(true);
+  HideSplash();
+  return false;
+}
+
 void SceneManager::ShowScene(scenes newScene) {
+  if (!CanLoad(newScene)) return;
   ShowSplash();
   if (WindowsManager::instance) WindowsManager::instance->RemoveAllWindow();
   if (IsLevelScene() && ContentHelper::instance) ContentHelper::instance->Clear();
@@ -123,9 +140,11 @@ int SceneManager::ChooseZone() {
 }
 
 void SceneManager::OpenMap(int zoneID) {
-  DLCManager::hasErrorDownloadBundle = true;  // The map lifts the veil itself, once it is built.
   MapScene::currentZoneID = zoneID;
   UserData::instance().lastTale = zoneID;
+  // Before the veil is held, since no map would come to lift it.
+  if (!CanLoad(scenes::MapScene)) return;
+  DLCManager::hasErrorDownloadBundle = true;  // The map lifts the veil itself, once it is built.
   ShowScene(scenes::MapScene);
 }
 

@@ -89,6 +89,9 @@ private:
   void AllowMapGestures(bool allowed);
 
   Task LoadLevel(std::string name);
+  // Whether the scene's template can be read. If not, the error is logged, the screen is uncovered and the current
+  // scene goes on, as if nothing had been asked.
+  bool CanLoad(scenes newScene);
   Task RemoveSplash();
   Task AnnounceOrientation();
 

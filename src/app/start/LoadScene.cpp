@@ -116,6 +116,7 @@ void LoadScene::CreateLibrary() {
 void LoadScene::FBInit() {
   Log::Info("START LOAD: fb init");
   PlatformFB::instance().Init(Bind(this, [this] {
+    _progressValue = std::max(_progressValue, 0.2f);  // No trace step of its own.
     DebugLogger::FinishTracking(DebugLogger::AuthZone);
     _callChain.ChainComplete();
   }));

@@ -76,11 +76,7 @@ void Request::Send(SocialType backend, const Query& query, Callback callback) {
 }
 
 void Request::SendOrFail(SocialType backend, const Query& query, Callback callback) {
-  if (DeviceInfo::IsNetworkAvailable()) {
-    Send(backend, query, std::move(callback));
-  } else {
-    Call(callback, ResponseStatus::ERROR, "No network");
-  }
+  Send(backend, query, std::move(callback));
 }
 
 void Request::SendWithDeviceId(SocialType backend, std::function<Query()> build, Callback callback) {

@@ -40,7 +40,8 @@ protected:
 
   static Query Signed(const char* method, const std::string& action, Fields fields);
   static void Send(SocialType backend, const Query& query, Callback callback);
-  // For a request whose caller tested the network a while ago, and now waits: being offline is an ERROR.
+  // For a request whose caller tested the network a while ago, and now waits. The transport itself answers an
+  // offline request with an ERROR, on a later frame, so this is the same as Send.
   static void SendOrFail(SocialType backend, const Query& query, Callback callback);
   // Builds and sends the query once the device id is settled.
   static void SendWithDeviceId(SocialType backend, std::function<Query()> build, Callback callback);

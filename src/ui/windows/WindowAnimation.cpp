@@ -12,32 +12,11 @@ namespace {
 
 constexpr float kFadeSeconds = 0.15f, kSlideInSeconds = 0.3f, kSlideOutSeconds = 0.15f;
 
-// Scales its node about the middle of the screen. It works by ratios, so the window may be moved meanwhile.
-class SpringUp : public Tween {
-public:
-  SpringUp() {
-    duration = 0.25f;
-    curve = Curve({{0, 0.86f}, {0.6f, 1.03f}, {1, 1}});
-    removeWhenFinished = true;
-  }
-
-protected:
-  void Show(float size) override {
-    const float ratio = size / std::exchange(shown, size);
-    node().scale *= Vec3(ratio, ratio, 1);
-    node().position *= Vec3(ratio, ratio, 1);
-  }
-
-private:
-  float shown = 1;
-};
-
 }  // namespace
 
 void WindowAnimationFade::Open(Action completeDelegate) {
   fadeIn = TweenTo<AlphaTween>(node(), 1, kFadeSeconds);
   fadeIn->onFinished.Add(this, [completeDelegate] { Call(completeDelegate); });
-  node().Add<SpringUp>();
 }
 
 void WindowAnimationFade::Close(Action completeDelegate) {
