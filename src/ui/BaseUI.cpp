@@ -11,8 +11,6 @@ float BaseUI::PanelScale(int screenWidth) {
   return screenWidth <= 1280 ? 1 : 1.5f;
 }
 
-float BaseUI::PanelScale() { return PanelScale(static_cast<int>(Screen::windowSize().x)); }
-
 void BaseUI::Fields(FieldList& fields) { fields("uiRoot", uiRoot); }
 
 void BaseUI::OnFirstFrame() {
@@ -22,5 +20,5 @@ void BaseUI::OnFirstFrame() {
 
 void BaseUI::UpdateOrientation(ScreenOrientation /*newOrientation*/) {
   panelRune = node().Child("Panel");
-  panelRune->scale = Vec3(PanelScale());
+  panelRune->scale = Vec3(PanelScale(Screen::width()));
 }

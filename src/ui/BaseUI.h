@@ -10,9 +10,7 @@ public:
   // The panel of the latest scene interface; collected things fly under it.
   static inline Ref<Node> panelRune;
 
-  // The scale of the main panel for a screen this many pixels wide, and for the window as it is now.
   static float PanelScale(int screenWidth);
-  static float PanelScale();
 
   void Fields(FieldList& fields) override;
   virtual void UpdateOrientation(ScreenOrientation newOrientation);

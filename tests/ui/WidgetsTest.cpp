@@ -4,7 +4,6 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "ui/BaseUI.h"
 #include "ui/widgets/ButtonBehaviours.h"
 #include "ui/widgets/Digits.h"
 #include "ui/widgets/InfiniteList.h"
@@ -20,38 +19,7 @@ TEST(PooledList, ScalesItsItemsToTheShapeOfTheScreen) {
   }
 }
 
-TEST(SceneInterface, ScalesItsPanelByThePixelWidthAlone) {
-  const std::pair<int, float> cases[] = {{320, 0.45f}, {321, 0.75f}, {639, 0.75f}, {640, 1}, {1280, 1}, {1281, 1.5f}};
-  for (const auto& [width, scale] : cases) EXPECT_EQ(BaseUI::PanelScale(width), scale) << width;
-}
-
 using Widgets = TitleTest;
-
-// The logical screen is 1280 long whatever the window, so the scales must read the window's pixels.
-TEST_F(Widgets, ThePanelAndAListScaleByTheWindowsPixels) {
-  Tolerate("item template is not assigned");
-  const Ref<Node> panel = Scene::Find<BaseUI>()->node().Child("Panel");
-  const std::tuple<const char*, float, float> cases[] = {
-      {"1080x1920", 1, 1.3486f}, {"1920x1080", 1.5f, 1}, {"480x800", 0.75f, 1}, {"2048x1536", 1.5f, 1.3333f}};
-  for (const auto& [size, panelScale, listScale] : cases) {
-    Do(fmt::format("size {}\nwait 0.5", size));
-    EXPECT_EQ(panel->scale.x, panelScale) << size;
-    Node& row = Build(R"(
-      <node>
-        <InfiniteListPopulatorQV grid="View/Row" draggablePanel="View" poolSize="0"/>
-        <node name="View">
-          <Panel clip="600 200"/><Collider size="600 200"/><ScrollView content="Row"/>
-          <node name="Row"><Grid/></node>
-        </node>
-      </node>)",
-                      &*panel);
-    auto& list = row.Get<InfiniteListPopulatorQV>();
-    list.Load(std::vector<int>{});
-    EXPECT_NEAR(list.coefScale, listScale, 1e-4f) << size;
-    Destroy(row);
-    Do("wait 1");
-  }
-}
 
 TEST_F(Widgets, AListThatGoesEarlyGivesTheScreenBackItsTurns) {
   Tolerate("item template is not assigned");

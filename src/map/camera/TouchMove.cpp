@@ -42,7 +42,7 @@ void TouchMove::ScaleToFit() {
 }
 
 void TouchMove::Fit(float panelHeight) {
-  const float twoPanelHeight = 2 * panelHeight * BaseUI::PanelScale();
+  const float twoPanelHeight = 2 * panelHeight * BaseUI::PanelScale(Screen::width());
   sk2dCam->zoom = defaultCamSize = (Screen::size().y - twoPanelHeight) / kMapHeight;
   ortographSizeReset = true;
   node().Get<TouchZoom>().Refresh();

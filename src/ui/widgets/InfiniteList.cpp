@@ -103,11 +103,7 @@ void InfiniteListPopulatorQV::CheckAllGrid(bool state) {
 }
 
 void InfiniteListPopulatorQV::ReScaleList() {
-  // The shape in pixels, turned to the orientation that the game shows, which may be locked against the window's.
-  const Vec2 pixels = Screen::windowSize();
-  const int longer = static_cast<int>(std::max(pixels.x, pixels.y)),
-            shorter = static_cast<int>(std::min(pixels.x, pixels.y));
-  coefScale = Screen::IsPortrait() ? ScaleFor(shorter, longer) : ScaleFor(longer, shorter);
+  coefScale = ScaleFor(Screen::width(), Screen::height());
   cellWidth = kCellWidth * coefScale;
   for (const Ref<Node>& item : grid->node().children()) item->scale = {coefScale, coefScale, 1};
 }
