@@ -2,10 +2,6 @@
 
 #include "ui/windows/WindowsManager.h"
 
-// TODO(levelscene): the windows around a level.
-void WindowsManager::ShowAbortLevel() {}
-void WindowsManager::ShowAdditionalMoves(LevelData*, BoostPtr, Action) {}
-
 // TODO(map): the map's windows.
 void WindowsManager::ShowDailyBonus() {}
 void WindowsManager::ShowOpenTale(int) {}
