@@ -72,6 +72,7 @@ const WindowSample kSamples[] = {
      [](Driver& driver) {
        BoardDriver::FinishStarting(driver);
        WindowsManager& windows = *WindowsManager::instance;
+       SampleLevel();
        windows.ShowAbortLevel();
      }},
 };
