@@ -1,6 +1,8 @@
+#include "level/LevelData.h"
 #include "levelscene/LevelScene.h"
 #include "player/UserData.h"
 #include "player/analytics/LogTable.h"
+#include "shop/currency/CurrencyLibrary.h"
 #include "support/Fixtures.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -90,4 +92,21 @@ TEST_F(LevelWindows, DecliningExtraMovesOfflineLeadsToTheFailWindow) {
   EXPECT_EQ(Lives(), lives - 1);
   // The offer may be made again at the next loss.
   EXPECT_TRUE(WindowsManager::instance->canShowAdditionalMovesWindow);
+}
+
+TEST_F(LevelWindows, BoughtMovesArePaidOnceAndTheNextOfferCostsMore) {
+  Do("show ShowAdditionalMoves");
+  LevelData& level = *LevelScene::levelData();
+  PlayerMoneyData& money = UserData::instance().money;
+  money.AddCount(CurrencyLibrary::kCoinName, 1000 - money.coins());
+  const int moves = level.turnLeftCount;
+  Do(R"(tap Buy
+        wait 1
+        expect /windows [])");
+  EXPECT_EQ(money.coins(), 940);
+  EXPECT_EQ(level.turnLeftCount, moves + 5);
+  EXPECT_TRUE(level.useTurns);
+
+  Do(R"(show ShowAdditionalMoves
+        expect /texts has "90")");
 }
