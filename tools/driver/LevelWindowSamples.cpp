@@ -7,7 +7,9 @@
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "level/catalogs/LevelLibrary.h"
+#include "level/records/Drops.h"
 #include "levelscene/LevelScene.h"
+#include "levelscene/boosts/BoostItemController.h"
 
 namespace {
 
@@ -22,6 +24,23 @@ LevelData* SampleLevel() {
     LevelScene::SetLevelData(std::move(level));
   }
   return LevelScene::levelData().get();
+}
+
+// A button of the boosts bar for the magic wand, which the player holds none of.
+BoostItemController& SampleBoostButton() {
+  BoostPtr wand;
+  for (const BoostPtr& boost : BoostLibrary::instance->items) {
+    if (boost->id == BoostLibrary::ID_MAGIC_WAND) wand = boost;
+  }
+  auto& button = Node::Create("SampleBoost").Add<BoostItemController>();
+  button.Load(wand, {});
+  return button;
+}
+
+// 120 coins, two lives and two boosts.
+Drops SampleReward() {
+  return Drops(
+      Json::Parse(R"({"currency": 120, "living": 2, "boost": [{"id": 1, "count": 2}, {"id": 11, "count": 1}]})"));
 }
 
 const WindowSample kSamples[] = {
@@ -75,6 +94,15 @@ const WindowSample kSamples[] = {
        SampleLevel();
        windows.ShowAbortLevel();
      }},
+    {"ShowAskBoost",
+     [](Driver& driver) {
+       BoardDriver::FinishStarting(driver);
+       SampleLevel();
+       WindowsManager::instance->ShowAskBoost(&SampleBoostButton());
+     }},
+    {"ShowWindowBoostBuy",
+     [](WindowsManager& windows) { windows.ShowWindowBoostBuy(BoostLibrary::ID_MAGIC_WAND, {}, {}); }},
+    {"ShowBonusReceived", [](WindowsManager& windows) { windows.ShowBonusReceived(SampleReward()); }},
 };
 
 }  // namespace
