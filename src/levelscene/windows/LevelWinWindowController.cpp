@@ -1,6 +1,7 @@
 #include "levelscene/windows/LevelWinWindowController.h"
 
 #include "app/catalogs/Controls.h"
+#include "app/native/DeviceInfo.h"
 #include "app/native/NetworkChecker.h"
 #include "app/scenes/SceneManager.h"
 #include "app/settings/SettingsManager.h"
@@ -14,9 +15,11 @@
 #include "engine/ui/Layout.h"
 #include "level/LevelData.h"
 #include "levelscene/windows/LevelResults.h"
+#include "levelscene/windows/TopPanelController.h"
 #include "map/events/Integrations.h"
 #include "map/hud/MapUI.h"
 #include "player/UserData.h"
+#include "social/signin/AuthPanel.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(LevelWinWindowController);
@@ -32,8 +35,9 @@ void LevelWinWindowController::Fields(FieldList& fields) {
   fields("closeBtn", closeBtn)("replayBtn", replayBtn)("nextLevelBtn", nextLevelBtn)("tellBtn", tellBtn);
   fields("starSmall", starSmall)("starMedium", starMedium)("starBig", starBig);
   fields("bestPanel", bestPanel)("outrunPanel", outrunPanel)("levelOutrunPanel", levelOutrunPanel);
-  fields("winPanel", winPanel)("authPanel", authPanel);
+  fields("recordLabel", recordLabel)("winPanel", winPanel)("topPanel", topPanel)("authPanel", authPanel);
   fields("titleLabel", titleLabel)("description", description)("conditions", conditions)("shareToggle", shareToggle);
+  fields("topPanelTemplate", topPanelTemplate);
 }
 
 void LevelWinWindowController::Load(LevelData& level, LevelPtr next, bool isFirstWin) {
@@ -44,8 +48,11 @@ void LevelWinWindowController::Load(LevelData& level, LevelPtr next, bool isFirs
   firstWin = isFirstWin;
   titleLabel->SetText(LevelResults::LevelTitle(record->dotID));
   description->SetText(LocaleManager::instance().GetItem("window-level-win-desc-base"));
-  // The friends' results come with the social side of the window; without them the plain result stays.
-  if (authPanel) authPanel->SetActive(!SettingsManager::IsSynchronized());
+  if (SettingsManager::IsSynchronized() && DeviceInfo::IsNetworkAvailable()) {
+    LoadTopPlayers();
+  } else {
+    ShowAuthPanel();
+  }
   Run(OpenSequence());
   LevelResults::FillGoalRows(*conditions, level);
   if (winPanel) winPanel->SetActive(true);
@@ -79,7 +86,7 @@ void LevelWinWindowController::OnFirstFrame() {
 
 void LevelWinWindowController::UpdateOrientation(ScreenOrientation orientation) {
   if (!authPanel) return;
-  authPanel->position = orientation == ScreenOrientation::Portrait ? kAuthPanelPortrait : kAuthPanelLandscape;
+  authPanel->node().position = orientation == ScreenOrientation::Portrait ? kAuthPanelPortrait : kAuthPanelLandscape;
   Reposition();
 }
 
@@ -97,11 +104,6 @@ void LevelWinWindowController::ShowStars() {
                           starBig.get());
 }
 
-void LevelWinWindowController::ShowResult() {
-  isVisible = true;
-  if (!friendsTopArray || record->isAdvType()) return;
-}
-
 void LevelWinWindowController::Hide() {
   WindowController::Hide();
   LevelResults::SetStarsShown(false, starSmall.get(), starMedium.get(), starBig.get());
@@ -110,6 +112,11 @@ void LevelWinWindowController::Hide() {
 void LevelWinWindowController::Show() {
   WindowController::Show();
   LevelResults::SetStarsShown(true, starSmall.get(), starMedium.get(), starBig.get());
+}
+
+void LevelWinWindowController::LoadRecord() {
+  const auto best = UserData::instance().levelStatistics.GetStatistics(record->id);
+  recordLabel->SetText(std::to_string(best ? best->bestScore : 0));
 }
 
 void LevelWinWindowController::OnCloseClick(bool isPressed) {
@@ -144,13 +151,6 @@ bool LevelWinWindowController::AdvNextLevelConditions() const {
   return IntegrationsManager::Instance().currentIntegration && showNextLevel;
 }
 
-void LevelWinWindowController::MakeWallPost() {
-  const bool toggleOn = shareToggle && shareToggle->value();
-  Log::Info("MakeVallPost toggle {}", toggleOn ? "True" : "False");
-  // Only a comparison with friends switches the toggle on, and only a player who allows wall posts sees it.
-  if (!toggleOn || !SettingsManager::IsSynchronized() || !UserData::instance().postsNotification) return;
-}
-
 bool LevelWinWindowController::ShowDetour(bool mapForRateApp) {
   if (NeedShowBonus()) {
     SceneManager::instance->ShowBonus(nullptr);
@@ -170,6 +170,8 @@ void LevelWinWindowController::OnClosed() {
   WindowController::OnClosed();
   MapUI::CheckNeedShowRateApp(record->dotID);
   IntegrationsManager::Instance().TryGiveRewardForCurrentIntegration();
+  // A sign-in that changed the profile has chosen the way already: a second scene load would race with it.
+  if (leftForMap) return;
   const bool nextChosen = showNextLevel || AdvNextLevelConditions();
   if (nextChosen && nextLevel) {
     NetworkChecker::CheckConnection(Bind(this, &LevelWinWindowController::MakeWallPost));
