@@ -22,7 +22,7 @@
 
 namespace {
 
-int Points(const Json& entry) { return Text::Parse<int>(entry["point"].TextOr("")).value_or(0); }
+int Points(const Json& entry) { return Text::Parse<int>(entry.Path("point").TextOr("")).value_or(0); }
 
 std::string Translated(const char* key) { return LocaleManager::instance().GetItem(key); }
 
@@ -36,7 +36,7 @@ void ShowFriend(Node& panel, const char* place, const Json* entry) {
   Node& plate = panel.Child(place);
   plate.SetActive(entry != nullptr);
   if (!entry) return;
-  const std::string pid = (*entry)["pid"].TextOr("");
+  const std::string pid = entry->Path("pid").TextOr("");
   const auto known = FriendsManager::GetBySocialId(pid);
   if (!known) Log::Info("Friend {} not found!", pid);
   PlateOf<FriendScorePanel>(panel, place).initialize(known.get(), Points(*entry));
@@ -45,7 +45,7 @@ void ShowFriend(Node& panel, const char* place, const Json* entry) {
 // The reply's "response", or absent when the reply cannot be read or holds an error.
 Json ResponseOf(QVSAPI::ResponseStatus status, const std::string& reply) {
   if (status == QVSAPI::ResponseStatus::ERROR) return {};
-  Json response = Json::TryParse(reply)["response"];
+  Json response = Json::TryParse(reply).Path("response");
   if (!response.IsObject() || response.Has("error")) return {};
   return response;
 }
@@ -85,7 +85,7 @@ void LevelWinWindowController::OnTopGet(QVSAPI::ResponseStatus status, const std
   const Json response = ResponseOf(status, reply);
   // A top that cannot be read is no top: nothing to show, and nothing to tell.
   if (!response.exists()) return SetShare(false);
-  const Json& data = response["data"];
+  const Json& data = response.Path("data");
   friendsTopArray = data.IsArray() ? data : Json::Array();
   if (topPanel) topPanel->node().SetActive(true);
   if (isVisible) ShowResult();
@@ -106,7 +106,7 @@ void LevelWinWindowController::ShowResult() {
   const Json::Items& top = friendsTopArray->items();
   const std::string& self = UserData::instance().socialID;
   const auto friendAt = [&](std::size_t index) {
-    return index < top.size() && top[index]["pid"].TextOr("") != self ? &top[index] : nullptr;
+    return index < top.size() && top[index].Path("pid").TextOr("") != self ? &top[index] : nullptr;
   };
   ShowFriend(*bestPanel, "Silver", friendAt(0));
   ShowFriend(*bestPanel, "Bronze", friendAt(1));
@@ -117,14 +117,14 @@ void LevelWinWindowController::ShowResult() {
 void LevelWinWindowController::OnOutrunGet(QVSAPI::ResponseStatus status, const std::string& reply) {
   outranFriend = false;
   const Json response = ResponseOf(status, reply);
-  const Json& data = response["data"];
+  const Json& data = response.Path("data");
   if (response.exists() && data.IsArray() && data.size() == 0) return checkOutranByLevel();
   // Whatever went wrong, the plain result comes back.
   if (!data.IsObject() || !outrunPanel) return ShowOnly(winPanel);
   outranFriend = true;
   SetShare(true);
   PlateOf<FriendScorePanel>(*outrunPanel, "Gold").initializeMe(score);
-  outrunFriendId = data["pid"].TextOr("");
+  outrunFriendId = data.Path("pid").TextOr("");
   ShowFriend(*outrunPanel, "Silver", &data);
   description->SetText(Translated("window-level-win-desc-points"));
   ShowOnly(outrunPanel);
@@ -174,7 +174,7 @@ void LevelWinWindowController::ShowTopPanel() {
   for (const Json& entry : friendsTopArray->items()) {
     const int points = Points(entry);
     if (!inserted && own >= points) loadPlayer();
-    const std::string id = entry["pid"].TextOr("");
+    const std::string id = entry.Path("pid").TextOr("");
     if (const auto known = FriendsManager::GetBySocialId(id); place <= 2 && known) {
       champPanel->Load(place++, id, known->HasMobile(), known->FirstName(), known->AvatarUrl(), points);
     }

@@ -15,7 +15,7 @@ REGISTER_COMPONENT(TopPanelController);
 
 namespace {
 
-int Points(const Json& entry) { return Text::Parse<int>(entry["point"].TextOr("")).value_or(0); }
+int Points(const Json& entry) { return Text::Parse<int>(entry.Path("point").TextOr("")).value_or(0); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void TopPanelController::Load(Json& top, int score) {
   // The server's top may hold the player already: that entry takes the new score, and no second one is added.
   bool ownFound = false;
   for (Json& entry : top.items()) {
-    if (entry["pid"].TextOr("") != user.socialID) continue;
+    if (entry.Path("pid").TextOr("") != user.socialID) continue;
     entry.Set("point", score);
     ownFound = true;
   }
@@ -65,10 +65,12 @@ void TopPanelController::Load(Json& top, int score) {
   bool playerAmongFirst = false;
   int place = 0;
   for (auto entry = ordered.rbegin(); entry != ordered.rend() && place < kPlaces; ++entry, ++place) {
-    const std::string pid = (*entry)["pid"].TextOr("");
+    const std::string pid = entry->Path("pid").TextOr("");
     const bool own = pid == user.socialID;
     const auto known = own ? nullptr : FriendsManager::GetBySocialId(pid);
-    if (pictures[place]) pictures[place]->url = own ? user.avatar : known ? known->AvatarUrl() : "";
+    // The player keeps a place without a picture of their own, and shows the default one.
+    const std::string ownPicture = user.avatar.empty() ? PictureDownload::kNoPicture : user.avatar;
+    if (pictures[place]) pictures[place]->url = own ? ownPicture : known ? known->AvatarUrl() : "";
     if (placeTransforms[place]) {
       placeTransforms[place]->Child("Stars/Count").Get<Label>().SetText(std::to_string(Points(*entry)));
     }
