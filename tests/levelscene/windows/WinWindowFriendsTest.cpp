@@ -130,3 +130,4 @@ TEST_F(WinWindowFriends, AFailedComparisonBringsBackThePlainResult) {
   EXPECT_TRUE(Shown("Conditions"));
   EXPECT_FALSE(Shown("Comparison/OutrunPanel"));
 }
+
