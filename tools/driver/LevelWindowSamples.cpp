@@ -4,12 +4,14 @@
 #include "base/Error.h"
 #include "driver/WindowSample.h"
 #include "driver/board/BoardDriver.h"
+#include "engine/scene/Scene.h"
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "level/catalogs/LevelLibrary.h"
 #include "level/records/Drops.h"
 #include "levelscene/LevelScene.h"
 #include "levelscene/boosts/BoostItemController.h"
+#include "levelscene/windows/Spellbook.h"
 
 namespace {
 
@@ -102,6 +104,16 @@ const WindowSample kSamples[] = {
      }},
     {"ShowWindowBoostBuy",
      [](WindowsManager& windows) { windows.ShowWindowBoostBuy(BoostLibrary::ID_MAGIC_WAND, {}, {}); }},
+    {"ShowSpell",
+     [](WindowsManager& windows) {
+       for (const BoostPtr& boost : BoostLibrary::instance->items) {
+         if (!boost->IsFromSpellbook()) continue;
+         windows.ShowSpell(boost, {});
+         // The window does not open itself; the sample opens it to be seen.
+         if (const auto spell = Scene::Find<SpellWindowController>()) spell->Open(true);
+         return;
+       }
+     }},
     {"ShowBonusReceived", [](WindowsManager& windows) { windows.ShowBonusReceived(SampleReward()); }},
 };
 

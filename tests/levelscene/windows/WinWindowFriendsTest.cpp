@@ -130,4 +130,3 @@ TEST_F(WinWindowFriends, AFailedComparisonBringsBackThePlainResult) {
   EXPECT_TRUE(Shown("Conditions"));
   EXPECT_FALSE(Shown("Comparison/OutrunPanel"));
 }
-
