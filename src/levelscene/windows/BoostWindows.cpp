@@ -190,7 +190,9 @@ void AskBoostWindowController::InviteFriend() {
 void AskBoostWindowController::OnInviteAnswer(const SocialResponses& responses) {
   WindowsManager& windows = *WindowsManager::instance;
   // No answer at all is taken as a cancel, so that the overlay does not stay for good.
-  if (responses.empty() || responses.front().state == SocialResponseState::Cancel) return windows.HideLoading(true);
+  if (!level || responses.empty() || responses.front().state == SocialResponseState::Cancel) {
+    return windows.HideLoading(true);
+  }
   const auto invited = level->friendForInvite;
   if (responses.front().state == SocialResponseState::Fail) {
     const std::string name = invited ? invited->FirstName() + " " + invited->LastName() : "";
@@ -211,6 +213,8 @@ void AskBoostWindowController::OnInviteAnswer(const SocialResponses& responses) 
   windows.HideLoading(true);
   Close(false);
 }
+
+void AskBoostWindowController::CloseViaBackButton(bool) { OnCloseClick(); }
 
 void AskBoostWindowController::OnCloseClick() {
   UnselectBoosts();

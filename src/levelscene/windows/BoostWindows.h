@@ -35,6 +35,8 @@ public:
   void Fields(FieldList& fields) override;
   // Answers false, and shows nothing, for a boost that no offer sells.
   bool Load(BoostItemController& boost);
+  // The back key closes it as its close button does.
+  void CloseViaBackButton(bool forced) override;
 
   // The button that buys: the boosts tutorial gives it a handler of its own.
   Ref<Node> BuyButton() const { return view ? view->BuyPanel().ButtonObject() : nullptr; }
