@@ -1,6 +1,8 @@
 #include "app/settings/SettingsManager.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/Scene.h"
+#include "engine/sprites/Sprite.h"
+#include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "level/records/Drops.h"
 #include "levelscene/LevelScene.h"
@@ -132,4 +134,14 @@ TEST_F(BoostWindows, AReceivedRewardShowsItsTilesInOrderOnceOpenAndConfirmsBefor
         wait 1
         expect /windows [])");
   EXPECT_EQ(seen, (std::vector<std::string>{"confirmed", "open"}));
+}
+
+// Once a friend has given a boost in this level, nobody is offered again and the window shrinks to the purchase.
+TEST_F(BoostWindows, AfterAFriendHasGivenABoostTheWindowOffersOnlyThePurchase) {
+  LevelScene::levelData()->boostAsked = true;
+  WindowsManager::instance->ShowAskBoost(&Button(BoostLibrary::ID_MAGIC_WAND));
+  Do("wait 1\nexpect /windows [\"AskBoostWindowController\"]\nexpect /texts lacks \"Ask\"");
+  const Node& window = Scene::Find<AskBoostWindowController>()->node();
+  EXPECT_FALSE(window.Child("AskPanel").IsActive());
+  EXPECT_EQ(window.Child("Frame/Background").Get<Sprite>().size.y, 360);
 }
