@@ -28,8 +28,6 @@ void FriendsManager::Get(bool update, Action callback) {
 
 void FriendsManager::OnNetworkFriends(const Json::Items& friends) {
   appFriendsList = Register(friends);
-  // Offline the game server is not asked at all, and would never answer: whoever waits must still hear back.
-  if (!DeviceInfo::IsNetworkAvailable()) return FinishLoad();
   QVSAPI::RequestFriends::Get(OnContacts);
 }
 
