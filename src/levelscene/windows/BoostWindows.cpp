@@ -13,6 +13,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "levelscene/LevelScene.h"
@@ -112,6 +113,13 @@ void AskBoostWindowController::LoadViews() {
   view->LoadBoostInfo(*boostLib, *marketLib);
   view->BuyPanel().Load(std::to_string(marketLib->price.count()));
   view->AskPanel().TryLoad();
+  // Without a friend to ask the frame is shorter, and the window is centred on what is left.
+  const WindowSocialPanelView& ask = view->AskPanel();
+  if (ask.panelObject && !ask.panelObject->IsActive() && ask.background) {
+    if (const Ref<Node> margin = ask.background->node().parent()->FindChild("Margin"))
+      margin->Get<Widget>().size.y = ask.background->size.y;
+    Reposition();
+  }
 }
 
 void AskBoostWindowController::SetButtons() {

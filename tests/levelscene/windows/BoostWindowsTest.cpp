@@ -145,4 +145,3 @@ TEST_F(BoostWindows, AfterAFriendHasGivenABoostTheWindowOffersOnlyThePurchase) {
   EXPECT_FALSE(window.Child("AskPanel").IsActive());
   EXPECT_EQ(window.Child("Frame/Background").Get<Sprite>().size.y, 360);
 }
-
