@@ -1,0 +1,125 @@
+#include "levelscene/windows/LevelResults.h"
+
+#include "app/audio/AudioManager.h"
+#include "app/texts/LocaleManager.h"
+#include "app/view/ViewHelpers.h"
+#include "base/Text.h"
+#include "engine/motion/Animator.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/templates/Fields.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "level/LevelData.h"
+#include "level/records/LevelConditions.h"
+#include "map/events/Integrations.h"
+
+REGISTER_COMPONENT(ResultGoalRow);
+
+namespace {
+
+constexpr const char* kRowTemplate = "Windows/Level/GoalRow";
+constexpr const char* kStarSound = "star_end_level";
+constexpr float kFewGoalsDrop = 50;
+constexpr int kFewGoals = 2;
+
+bool GoalReached(const BaseLevelCondition& goal, const LevelData& level) {
+  using Kind = LevelConditionType;
+  switch (goal.type) {
+    case Kind::GUIDE: return level.TestGuideGoalDone();
+    case Kind::SHELL: return level.TestShellGoalDone();
+    case Kind::COLOR: return level.TestColorConditionComplete();
+    case Kind::COLOR_BIRD: return level.TestColorBirdGoalDone();
+    case Kind::BIRD: return level.TestBirdGoalDone();
+    case Kind::TIMER_BOMB: return level.TestTimerBombGoalDone();
+    case Kind::GOOD: return level.goodMechanicsConditionData.TestGoalDone();
+    case Kind::BAD: return level.badMechanicsConditionData.TestGoalDone();
+    case Kind::MOUSE: return level.mouseMechanicsConditionData.TestGoalDone();
+    case Kind::IVY: return level.ivyMechanicsConditionData.TestGoalDone();
+    case Kind::NUT: return level.TestNutGoalDone();
+    case Kind::BUBBLE: return level.TestBurstBubblesGoalDone();
+    case Kind::RAVEL: return level.TestRavelGoalDone();
+    case Kind::PEARL: return level.TestPearlGoalDone();
+    case Kind::H_POLOSAT: return level.TestHPolosatGoalDone();
+    case Kind::V_POLOSAT: return level.TestVPolosatGoalDone();
+    case Kind::BOMB: return level.TestBombGoalDone();
+    case Kind::COLOR_BOMB: return level.TestColorBombsGoalDone();
+    default: return false;
+  }
+}
+
+}  // namespace
+
+namespace LevelResults {
+
+void FillGoalRows(Grid& conditions, const LevelData& level) {
+  const auto goals = level.levelLib->conditions.allConditions();
+  if (static_cast<int>(goals.size()) <= kFewGoals) conditions.node().position.y -= kFewGoalsDrop;
+  TemplateHelper::InstantiatePrefab(kRowTemplate, &conditions.node(), true).Get<ResultGoalRow>().Load(nullptr, level);
+  for (const ConditionPtr& goal : goals) {
+    TemplateHelper::InstantiatePrefab(kRowTemplate, &conditions.node(), true)
+        .Get<ResultGoalRow>()
+        .Load(goal.get(), level);
+  }
+  conditions.Reposition();
+}
+
+void ShowStars(Component& window, int starsCount, Animator* small, Animator* medium, Animator* big) {
+  Node& parent = window.node();
+  const auto light = [](Animator* star) {
+    if (star) star->SetBool("isStar", true);
+  };
+  if (starsCount >= 1) {
+    AudioManager::instance->PlayDelayed(kStarSound, false, 0.3f, &parent);
+    light(small);
+  }
+  if (starsCount >= 2) {
+    AudioManager::instance->PlayDelayed(kStarSound, false, 0.5f, &parent);
+    window.After("ActivateMediumStar", 1, [medium = Ref<Animator>(medium), light] { light(medium.get()); });
+  }
+  if (starsCount >= 3) {
+    AudioManager::instance->PlayDelayed(kStarSound, false, 0.7f, &parent);
+    window.After("ActivateBigStar", 2, [big = Ref<Animator>(big), light] { light(big.get()); });
+  }
+}
+
+void SetStarsShown(bool shown, Animator* small, Animator* medium, Animator* big) {
+  for (Animator* star : {small, medium, big}) {
+    if (star) star->node().SetActive(shown);
+  }
+}
+
+void PlayResultMusic(const std::string& music, Node& window) {
+  AudioManager::instance->RemoveMusic("level");
+  AudioManager::instance->PlayLooped(music, true, &window);
+}
+
+bool ShouldOfferOnlyClose(const LevelLibItem& level) {
+  if (!level.isAdvType()) return false;
+  const IntegrationsManager& zones = IntegrationsManager::Instance();
+  const bool zoneStillOwes =
+      zones.currentIntegration &&
+      IntegrationController::GetTimeToEndIntegration(zones.currentIntegration->integrationId) > 0 &&
+      !zones.CanGiveReward();
+  return !zoneStillOwes;
+}
+
+std::string LevelTitle(int dotID) {
+  return Text::Replace(LocaleManager::instance().GetItem("level-title"), "{level}", std::to_string(dotID));
+}
+
+}  // namespace LevelResults
+
+void ResultGoalRow::Fields(FieldList& fields) { fields("icon", icon)("mark", mark)("count", count); }
+
+void ResultGoalRow::Load(const BaseLevelCondition* goal, const LevelData& level) {
+  const LevelLibItem& record = *level.levelLib;
+  if (!goal) {
+    icon->SetSprite("ico_condition_01");
+    count->SetText(std::to_string(level.score));
+    mark->SetSprite(level.TestScoreGoalDone() ? "check01_01" : "check01_02");
+    return;
+  }
+  icon->SetSprite(goal->GetSpriteName(record));
+  count->SetText(std::to_string(goal->GetTotalCount()));
+  mark->SetSprite(GoalReached(*goal, level) ? "check01_01" : "check01_02");
+}

@@ -1,0 +1,112 @@
+#include "level/LevelData.h"
+#include "levelscene/LevelScene.h"
+#include "player/UserData.h"
+#include "player/analytics/LogTable.h"
+#include "shop/currency/CurrencyLibrary.h"
+#include "support/Fixtures.h"
+#include "ui/windows/WindowsManager.h"
+
+// The windows around a level, on level 2 without a board, as the driver's samples show them.
+class LevelWindows : public GameTest {
+protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Do("network off");
+  }
+
+  static int Lives() { return UserData::instance().life.count; }
+  static int FailRows() {
+    int rows = 0;
+    for (const Json& row : LogTable::jarr) rows += row.Compact().find("\"Fail\"") != std::string::npos;
+    return rows;
+  }
+};
+
+TEST_F(LevelWindows, AnOutOfShufflesScreenIsSeenAndCostsNothing) {
+  Do("show ShowLevelLost");
+  const int lives = Lives();
+  Do(R"(expect /windows ["LevelFailWindowController"]
+        expect /texts has "No moves are left on the board.")");
+  EXPECT_EQ(Lives(), lives);
+  EXPECT_EQ(FailRows(), 0);
+}
+
+TEST_F(LevelWindows, ALossCostsOneLifeOnceAndEndsPlay) {
+  LevelScene::playDone = false;
+  const int lives = Lives();
+  Do(R"(show ShowLevelFail
+        expect /windows ["LevelFailWindowController"])");
+  EXPECT_EQ(Lives(), lives - 1);
+  EXPECT_EQ(FailRows(), 1);
+  // A quit or a back key from here on must not take a second life.
+  EXPECT_TRUE(LevelScene::playDone);
+}
+
+TEST_F(LevelWindows, LeavingCostsOneLifeAndEndsPlay) {
+  LevelScene::playDone = false;
+  const int lives = Lives();
+  Tolerate("templates/Scenes/");  // The way to the map goes through scenes that this test does not need.
+  Do(R"(show ShowAbortLevel
+        tap Leave
+        wait 1)");
+  EXPECT_EQ(Lives(), lives - 1);
+  EXPECT_EQ(FailRows(), 1);
+  EXPECT_TRUE(LevelScene::playDone);
+}
+
+TEST_F(LevelWindows, StayingCostsNothing) {
+  const int lives = Lives();
+  Do(R"(show ShowAbortLevel
+        tap Stay
+        wait 1
+        expect /windows [])");
+  EXPECT_EQ(Lives(), lives);
+  EXPECT_EQ(FailRows(), 0);
+}
+
+TEST_F(LevelWindows, TheGoalsLeaveAWindowThatOpenedOverThemInPlace) {
+  Do(R"(show ShowPrestartLevel
+        show ShowAbortLevel
+        wait 4
+        expect /windows ["AbortLevelWindowController"]
+        tap Stay)");
+}
+
+TEST_F(LevelWindows, TheGoalsCloseOnceAndStayClosed) {
+  Do(R"(show ShowPrestartLevel
+        expect /windows []
+        wait 0.6
+        expect /windows ["PrestartLevelWindowController"]
+        tap 640 360
+        wait 3
+        expect /windows [])");
+}
+
+TEST_F(LevelWindows, DecliningExtraMovesOfflineLeadsToTheFailWindow) {
+  const int lives = Lives();
+  Do(R"(show ShowAdditionalMoves
+        expect /windows ["AdditionalMovesWindowController"]
+        tap Frame/Close
+        wait 1
+        expect /windows ["LevelFailWindowController"])");
+  EXPECT_EQ(Lives(), lives - 1);
+  // The offer may be made again at the next loss.
+  EXPECT_TRUE(WindowsManager::instance->canShowAdditionalMovesWindow);
+}
+
+TEST_F(LevelWindows, BoughtMovesArePaidOnceAndTheNextOfferCostsMore) {
+  Do("show ShowAdditionalMoves");
+  LevelData& level = *LevelScene::levelData();
+  PlayerMoneyData& money = UserData::instance().money;
+  money.AddCount(CurrencyLibrary::kCoinName, 1000 - money.coins());
+  const int moves = level.turnLeftCount;
+  Do(R"(tap Buy
+        wait 1
+        expect /windows [])");
+  EXPECT_EQ(money.coins(), 940);
+  EXPECT_EQ(level.turnLeftCount, moves + 5);
+  EXPECT_TRUE(level.useTurns);
+
+  Do(R"(show ShowAdditionalMoves
+        expect /texts has "90")");
+}

@@ -1,0 +1,132 @@
+#include "app/settings/SettingsManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "level/LevelData.h"
+#include "levelscene/LevelScene.h"
+#include "levelscene/windows/LevelWinWindowController.h"
+#include "player/UserData.h"
+#include "social/friends/FriendsManager.h"
+#include "support/Fixtures.h"
+#include "ui/windows/WindowsManager.h"
+
+// The win window of a player signed in on VK, whose friends A, B and C have played level 2.
+class WinWindowFriends : public GameTest {
+protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Tolerate("");  // The sandbox has neither these friends' pictures nor the map's scene.
+    Do("show ShowAbortLevel\ntap Stay\nwait 1");
+    SettingsManager::SetSettingValue(SettingsManager::SETTINGS::platform, "vk");
+    SettingsManager::SetSettingValue(SettingsManager::SETTINGS::isSynchronized, "true");
+    SettingsManager::SetSettingValue(SettingsManager::SETTINGS::id, "77");
+    UserData::instance().socialID = "77";
+    Do(R"(reply mobile_contacts/get 200 {"response":{"data":{"contacts":[)"
+       R"({"platform_id":"A","platform_first_name":"Ann","level":3,"platform_avatar_info":"[{\"link\":\"https://pic.sandbox.invalid/a.png\"}]"},)"
+       R"({"platform_id":"B","platform_first_name":"Bob","level":3,"platform_avatar_info":"[{\"link\":\"https://pic.sandbox.invalid/b.png\"}]"},)"
+       R"({"platform_id":"C","platform_first_name":"Cid","level":2,"platform_avatar_info":"[{\"link\":\"https://pic.sandbox.invalid/c.png\"}]"}]}}}
+           next login success
+           next login success)");
+    bool loaded = false;
+    FriendsManager::Get(true, [&] { loaded = true; });
+    Do("wait 3");
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(FriendsManager::IsHaveFriendsBySocial());
+  }
+
+  // Wins with that score against a top of A 900, B 700 and C 500.
+  void Win(int score) {
+    LevelData& level = *LevelScene::levelData();
+    level.score = score;
+    Do(R"(reply mobile_contacts/top 200 {"response":{"data":[{"pid":"A","point":900},{"pid":"B","point":700},{"pid":"C","point":500}]}})");
+    WindowsManager::instance->ShowLevelWin(&level, nullptr, true);
+  }
+  static Node& Window() { return Scene::Find<LevelWinWindowController>()->node(); }
+  // The walls that were posted on, in order: a VK post names its wall first.
+  std::vector<std::string> Walls() {
+    std::vector<std::string> walls;
+    const Json journal = Do("journal");
+    for (const Json& line : journal["journal"].items()) {
+      if (line["call"].TextOr("") == "WallPost") walls.push_back(line.Path("args/0").TextOr("?"));
+    }
+    return walls;
+  }
+  static Vec3 At(const char* path) { return Window().Child(path).position; }
+  static bool Shown(const char* path) { return Window().Child(path).IsActive(); }
+};
+
+TEST_F(WinWindowFriends, AScoreBetweenFriendsTakesItsPlaceInTheTopAndBeatsTheNextOne) {
+  Win(600);
+  Do(R"(reply mobile_contacts/previous_score 200 {"response":{"data":{"pid":"C","point":500}}}
+        wait 4)");
+  // Landscape: A, B and the player in a column centred where four would stand; nobody on the fourth place.
+  EXPECT_EQ(At("TopPanel/Gold").y, -70);
+  EXPECT_EQ(At("TopPanel/Silver").y, -210);
+  EXPECT_EQ(At("TopPanel/Bronze").y, -350);
+  EXPECT_FALSE(Shown("TopPanel/Blue"));
+  EXPECT_EQ(Window().Child("TopPanel/Bronze/Stars/Count").Get<Label>().text(), "600");
+  Do(R"(expect /texts has "You have just beaten a friend's score!")");
+  EXPECT_TRUE(Shown("Comparison/OutrunPanel"));
+  EXPECT_FALSE(Shown("Conditions"));
+  EXPECT_TRUE(Window().Child("TopPanel/Share/Box").Get<Toggle>().value());
+}
+
+// Only "next" tells friends, only while the toggle is on, and never for a player who has switched wall posts off.
+// Leaving the window changes scenes, so each case has a game of its own.
+struct WallPostCase {
+  const char* button;
+  bool postsAllowed;
+  std::vector<std::string> walls;
+};
+
+class WinWindowWallPosts : public WinWindowFriends, public testing::WithParamInterface<WallPostCase> {};
+
+TEST_P(WinWindowWallPosts, GoToTheBeatenFriendOnlyTowardsTheNextLevel) {
+  const WallPostCase& test = GetParam();
+  UserData::instance().postsNotification = test.postsAllowed;
+  Win(600);
+  Do(R"(reply mobile_contacts/previous_score 200 {"response":{"data":{"pid":"C","point":500}}}
+        wait 4)");
+  EXPECT_EQ(Window().Child("TopPanel/Share/Box").Get<Toggle>().value(), test.postsAllowed);
+  Do(fmt::format("next login success\ntap {}\nwait 1", test.button));
+  EXPECT_EQ(Walls(), test.walls);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WinWindowWallPosts,
+                         testing::Values(WallPostCase{"Next", true, {"C"}}, WallPostCase{"Replay", true, {}},
+                                         WallPostCase{"Frame/Close", true, {}}, WallPostCase{"Next", false, {}}));
+
+TEST_F(WinWindowFriends, TheBestScoreAmongFriendsIsFirstPlaceWithTheNextTwoBesideIt) {
+  Win(900);
+  Do("wait 4");
+  EXPECT_TRUE(Shown("Comparison/BestPanel"));
+  EXPECT_EQ(Window().Child("Comparison/BestPanel/Silver/Name").Get<Label>().text(), "Ann");
+  EXPECT_EQ(Window().Child("Comparison/BestPanel/Bronze/Name").Get<Label>().text(), "Bob");
+  EXPECT_TRUE(Window().Child("TopPanel/Share/Box").Get<Toggle>().value());
+}
+
+// The server's top may hold the player: that entry is updated, and the player fills one place only.
+TEST_F(WinWindowFriends, ThePlayersOwnEntryIsReplacedAndAPlaceThatNobodyFillsIsHidden) {
+  LevelData& level = *LevelScene::levelData();
+  level.score = 950;
+  Do(R"(reply mobile_contacts/top 200 {"response":{"data":[{"pid":"77","point":400},{"pid":"A","point":900}]}})");
+  WindowsManager::instance->ShowLevelWin(&level, nullptr, true);
+  Do("wait 4");
+  EXPECT_TRUE(Shown("Comparison/BestPanel"));
+  // Entry 0 is the player, and there is no second friend: neither silver nor bronze has anyone to show.
+  EXPECT_FALSE(Shown("Comparison/BestPanel/Silver"));
+  EXPECT_TRUE(Shown("Comparison/BestPanel/Bronze"));
+  EXPECT_TRUE(Shown("TopPanel/Gold"));
+  EXPECT_TRUE(Shown("TopPanel/Silver"));
+  EXPECT_FALSE(Shown("TopPanel/Bronze"));
+  EXPECT_FALSE(Shown("TopPanel/Blue"));
+  EXPECT_EQ(Window().Child("TopPanel/Gold/Stars/Count").Get<Label>().text(), "950");
+}
+
+TEST_F(WinWindowFriends, AFailedComparisonBringsBackThePlainResult) {
+  Win(600);
+  Do(R"(reply mobile_contacts/previous_score 200 {"response":{"error":"nope"}}
+        wait 4)");
+  EXPECT_TRUE(Shown("Conditions"));
+  EXPECT_FALSE(Shown("Comparison/OutrunPanel"));
+}
