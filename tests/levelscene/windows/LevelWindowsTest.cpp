@@ -47,11 +47,12 @@ TEST_F(LevelWindows, LeavingCostsOneLifeAndEndsPlay) {
   const int lives = Lives();
   Tolerate("templates/Scenes/");  // The way to the map goes through scenes that this test does not need.
   Do(R"(show ShowAbortLevel
-        tap Leave
-        wait 1)");
+        tap Leave)");
+  // Checked before the next scene starts: a new player is sent on to the first level, a new attempt.
+  EXPECT_TRUE(LevelScene::playDone);
+  Do("wait 1");
   EXPECT_EQ(Lives(), lives - 1);
   EXPECT_EQ(FailRows(), 1);
-  EXPECT_TRUE(LevelScene::playDone);
 }
 
 TEST_F(LevelWindows, StayingCostsNothing) {
