@@ -12,8 +12,7 @@
 #include "level/LevelData.h"
 #include "level/records/LevelConditions.h"
 #include "map/events/Integrations.h"
-
-REGISTER_COMPONENT(ResultGoalRow);
+#include "mechanics/goals/LevelConditionItemController.h"
 
 namespace {
 
@@ -22,31 +21,6 @@ constexpr const char* kStarSound = "star_end_level";
 constexpr float kFewGoalsDrop = 50;
 constexpr int kFewGoals = 2;
 
-bool GoalReached(const BaseLevelCondition& goal, const LevelData& level) {
-  using Kind = LevelConditionType;
-  switch (goal.type) {
-    case Kind::GUIDE: return level.TestGuideGoalDone();
-    case Kind::SHELL: return level.TestShellGoalDone();
-    case Kind::COLOR: return level.TestColorConditionComplete();
-    case Kind::COLOR_BIRD: return level.TestColorBirdGoalDone();
-    case Kind::BIRD: return level.TestBirdGoalDone();
-    case Kind::TIMER_BOMB: return level.TestTimerBombGoalDone();
-    case Kind::GOOD: return level.goodMechanicsConditionData.TestGoalDone();
-    case Kind::BAD: return level.badMechanicsConditionData.TestGoalDone();
-    case Kind::MOUSE: return level.mouseMechanicsConditionData.TestGoalDone();
-    case Kind::IVY: return level.ivyMechanicsConditionData.TestGoalDone();
-    case Kind::NUT: return level.TestNutGoalDone();
-    case Kind::BUBBLE: return level.TestBurstBubblesGoalDone();
-    case Kind::RAVEL: return level.TestRavelGoalDone();
-    case Kind::PEARL: return level.TestPearlGoalDone();
-    case Kind::H_POLOSAT: return level.TestHPolosatGoalDone();
-    case Kind::V_POLOSAT: return level.TestVPolosatGoalDone();
-    case Kind::BOMB: return level.TestBombGoalDone();
-    case Kind::COLOR_BOMB: return level.TestColorBombsGoalDone();
-    default: return false;
-  }
-}
-
 }  // namespace
 
 namespace LevelResults {
@@ -54,12 +28,13 @@ namespace LevelResults {
 void FillGoalRows(Grid& conditions, const LevelData& level) {
   const auto goals = level.levelLib->conditions.allConditions();
   if (static_cast<int>(goals.size()) <= kFewGoals) conditions.node().position.y -= kFewGoalsDrop;
-  TemplateHelper::InstantiatePrefab(kRowTemplate, &conditions.node(), true).Get<ResultGoalRow>().Load(nullptr, level);
-  for (const ConditionPtr& goal : goals) {
+  const auto addRow = [&](ConditionPtr goal) {
     TemplateHelper::InstantiatePrefab(kRowTemplate, &conditions.node(), true)
-        .Get<ResultGoalRow>()
-        .Load(goal.get(), level);
-  }
+        .Get<LevelConditionItemController>()
+        .Load(std::move(goal), level);
+  };
+  addRow(nullptr);
+  for (const ConditionPtr& goal : goals) addRow(goal);
   conditions.Reposition();
 }
 
@@ -108,18 +83,3 @@ std::string LevelTitle(int dotID) {
 }
 
 }  // namespace LevelResults
-
-void ResultGoalRow::Fields(FieldList& fields) { fields("icon", icon)("mark", mark)("count", count); }
-
-void ResultGoalRow::Load(const BaseLevelCondition* goal, const LevelData& level) {
-  const LevelLibItem& record = *level.levelLib;
-  if (!goal) {
-    icon->SetSprite("ico_condition_01");
-    count->SetText(std::to_string(level.score));
-    mark->SetSprite(level.TestScoreGoalDone() ? "check01_01" : "check01_02");
-    return;
-  }
-  icon->SetSprite(goal->GetSpriteName(record));
-  count->SetText(std::to_string(goal->GetTotalCount()));
-  mark->SetSprite(GoalReached(*goal, level) ? "check01_01" : "check01_02");
-}

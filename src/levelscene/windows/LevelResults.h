@@ -27,18 +27,6 @@ std::string LevelTitle(int dotID);
 
 }  // namespace LevelResults
 
-// One goal on a result window: its icon, its count and whether it was reached.
-class ResultGoalRow : public Component {
-public:
-  void Fields(FieldList& fields) override;
-  // Without a goal, the row shows the score.
-  void Load(const BaseLevelCondition* goal, const LevelData& level);
-
-private:
-  Ref<Sprite> icon, mark;
-  Ref<Label> count;
-};
-
 // Ends a lost level: one life and one "Fail" row, the goals as they stand, and a replay or the map.
 // The same template, left unloaded, is the screen of a board that has run out of shuffles.
 class LevelFailWindowController : public WindowController {
