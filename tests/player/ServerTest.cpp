@@ -152,6 +152,18 @@ TEST_F(OfflineTitle, TheFirstSocialSyncCarriesTheOfflineProgress) {
   EXPECT_EQ(RequestSync::GetDefaultQuery("vk", "77", false).GetForm().Get("level_statistics"),
             "[[1,1200,0],[2,900,0]]");
 
+  // While the carry-over has not yet succeeded, what the device holds for the account signed in goes too: the merged
+  // reply replaces the device's results, and the wins of that account may have reached the server by no other way.
+  Json own = Json::Parse(FixedSave());
+  own.Edit("statistics").Set("chest", "9");
+  own.Edit("statistics").Edit("level").Erase("1");
+  own.Edit("statistics").Edit("level").Edit("2").Set("bestScore", 3000);
+  Prefs().Set("vk_77", own.Indented());
+  const Form joined = RequestSync::GetDefaultQuery("vk", "77", false).GetForm();
+  EXPECT_EQ(joined.Get("level_statistics"), "[[1,1200,0],[2,900,0],[2,3000,0]]");
+  EXPECT_EQ(joined.Get("chest"), "[3,7,9]");
+  EXPECT_EQ(joined.Get("currency"), "300") << "the coins are the local account's alone";
+
   user.avatar = "https://pictures.sandbox.invalid/a b.png";
   EXPECT_EQ(RequestSync::GetDefaultQuery("vk", "77", false).GetForm().Get("avatar_info"),
             R"([{"link":"https://pictures.sandbox.invalid/ab.png","size":"50","square":"1"}])");
