@@ -1,7 +1,6 @@
 #include "shop/store/IAPManager.h"
 
 #include "app/Main.h"
-#include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Service.h"
 #include "player/UserData.h"
