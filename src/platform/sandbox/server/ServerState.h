@@ -51,9 +51,8 @@ struct ServerState {
 
     void Members(RecordIO& io) {
       io("network", network)("pid", pid)("uid", uid)("firstName", firstName)("lastName", lastName)("avatar", avatar);
-      io("sessions", sessions)("welcomePending", welcomePending)("coinsOwed", coinsOwed)("bonusScreenDone",
-                                                                                         bonusScreenDone);
-      io("results", results)("chests", chests);
+      io("sessions", sessions)("welcomePending", welcomePending)("coinsOwed", coinsOwed);
+      io("bonusScreenDone", bonusScreenDone)("results", results)("chests", chests);
       io("mail", mail)("livesAccepted", livesAccepted)("livesAcceptedOn", livesAcceptedOn);
       io("weeklyBonusOn", weeklyBonusOn)("quests", quests)("dailyBonusDays", dailyBonusDays);
     }
