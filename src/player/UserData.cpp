@@ -96,12 +96,15 @@ void UserData::ApplyDrops(const Drops& drops) {
 }
 
 void UserData::ApplyDrop(const BaseDropItem* drop) {
+  // Coins and boosts that are given must outlast a profile that has no level results yet.
   if (const auto* coins = dynamic_cast<const MoneyDropItem*>(drop)) {
+    NoteGrant();
     money.AddCount(coins->currency, coins->count);
   } else if (const auto* lives = dynamic_cast<const LifeDropItem*>(drop)) {
     if (!life.isFull()) life.ChangeCount(lives->count);
     life.UpdateLastAutoIncrementTime();
   } else if (const auto* boost = dynamic_cast<const BoostDropItem*>(drop)) {
+    NoteGrant();
     AddBoost(boost->libItem, boost->count);
   }
 }

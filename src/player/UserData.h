@@ -33,10 +33,9 @@ public:
   PlayerMoneyData money;
   LevelStatisticsData levelStatistics;
   PlayerTutorialData tutorial;
-  std::vector<int> chests;                     // The map chests opened.
-  std::vector<std::string> integrations;       // The event zones whose reward was given.
-  std::vector<std::string> creditedPurchases;  // The latest payments whose coins are in `money`.
-  int buffTurnsBonus = 0;                      // Extra moves for every level.
+  std::vector<int> chests;                // The map chests opened.
+  std::vector<std::string> integrations;  // The event zones whose reward was given.
+  int buffTurnsBonus = 0;                 // Extra moves for every level.
 
   // Who the player is: to the game server, and on the social network.
   std::string name, uid, socialUID, platformMobileLogId;
@@ -121,8 +120,13 @@ public:
 
   // A profile without level results may be one that was just reset, so it is not written...
   void Save(bool saveToCloud);
-  // ...unless it holds coins that were paid for or granted by the server. Call this before saving those.
+  // ...unless it holds coins or boosts that were paid for, given as a reward or granted by the server. Rewards note
+  // it themselves; call this before saving the others.
   void NoteGrant() { holdsGrant = true; }
+  // The store's latest payments whose coins have been credited, on this device and for any account, so that none is
+  // credited twice. A payment noted here reaches the disk with the next save.
+  static bool WasCredited(const std::string& transactionId);
+  static void NoteCredited(const std::string& transactionId);
   std::string MakeJsonData() const;
   Json SerializeBoosts() const;
   Json SerializeMoney() const { return money.ToJson(); }
@@ -176,6 +180,8 @@ private:
 
   // A save that can be read to its end; absent if there is none.
   static Json ReadStored(const std::string& key);
+  // Saves of earlier versions kept the credited payments in the profile.
+  static void AdoptCreditedPurchases(const Json& data);
   Json SerializeStatistics() const;
   std::string SerializeDataToDailyBonus() const;
   std::string SerializeFriendsRequestLife() const;

@@ -1,6 +1,7 @@
 // The profile as a text, and when it is written. docs/saves.md describes the format.
 
 #include "app/util/QVExtension.h"
+#include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Service.h"
 #include "base/Text.h"
@@ -14,6 +15,18 @@
 using namespace SaveValues;
 
 namespace {
+
+// Of the payments credited, only those the store has not yet heard to be complete can come again: a few are enough.
+constexpr char kCreditedPurchases[] = "creditedPurchases";
+constexpr int kPurchasesRemembered = 16;
+
+std::vector<std::string> CreditedPurchases() {
+  std::vector<std::string> credited;
+  const Json stored = Json::TryParse(Service<Preferences>().Get(kCreditedPurchases));
+  if (!stored.IsArray()) return credited;
+  for (const Json& id : stored.items()) credited.push_back(id.AsText());
+  return credited;
+}
 
 bool HasResults(const Json& save) { return save.Path("statistics/level").size() > 0; }
 
@@ -84,7 +97,6 @@ std::string UserData::MakeJsonData() const {
       {"advRevardLastTakeTime", advRevardLastTakeTime},
       {"country", TextOrNull(country)},
   });
-  if (!creditedPurchases.empty()) save.Set("creditedPurchases", Json::ArrayOf(creditedPurchases));
   return save.Indented();
 }
 
@@ -137,6 +149,24 @@ void UserData::LoadFromSave(bool moneyAndBoost) {
   // Only a grant gets a text without results written, and the rest of it must be loaded before it is written again.
   holdsGrant = !moneyAndBoost && !HasResults(data);
   moneyAndBoost ? ParseMoneyAndBoost(data) : ParseData(data);
+  AdoptCreditedPurchases(data);
+}
+
+bool UserData::WasCredited(const std::string& transactionId) { return Contains(CreditedPurchases(), transactionId); }
+
+void UserData::NoteCredited(const std::string& transactionId) {
+  std::vector<std::string> credited = CreditedPurchases();
+  if (Contains(credited, transactionId)) return;
+  if (Count(credited) >= kPurchasesRemembered) credited.erase(credited.begin());
+  credited.push_back(transactionId);
+  // Written with the coins, at the next flush.
+  Service<Preferences>().Set(kCreditedPurchases, Json::ArrayOf(credited).Compact());
+}
+
+void UserData::AdoptCreditedPurchases(const Json& data) {
+  if (const Json& payments = data[kCreditedPurchases]; payments.IsArray()) {
+    for (const Json& id : payments.items()) NoteCredited(id.AsText());
+  }
 }
 
 void UserData::CheckSave(const Json& data) {
@@ -165,18 +195,13 @@ void UserData::ParseMoneyAndBoost(const Json& data) {
 }
 
 void UserData::ParseBoosts(const Json& data, bool raw) {
-  for (const auto& [id, count] : (raw ? data : data["boosts"]).members()) boosts.Set(Json(id).AsInt(), count.AsInt());
+  for (const auto& [id, count] : MembersOf(raw ? data : data["boosts"])) boosts.Set(Json(id).AsInt(), count.AsInt());
   for (const int id : {BoostLibrary::ID_COLOR_BOMB, BoostLibrary::ID_NUT_CRACKER}) {
     if (!boosts.ContainsKey(id)) AddBoost(id, 0);
   }
 }
 
-void UserData::ParseMoney(const Json& data, bool raw) {
-  money.LoadFromSave(raw ? data : data["money"]);
-  if (raw) return;
-  creditedPurchases.clear();
-  if (const Json& payments = data["creditedPurchases"]; payments.IsArray()) ReadJson(payments, creditedPurchases);
-}
+void UserData::ParseMoney(const Json& data, bool raw) { money.LoadFromSave(raw ? data : data["money"]); }
 
 void UserData::ParseViralityFriends(const Json& data) {
   const Json requests = Unpacked(data["friendsRequestLife"]);

@@ -1,5 +1,6 @@
 #include "PlayerTest.h"
 #include "app/util/QVExtension.h"
+#include "level/records/Drops.h"
 
 namespace {
 
@@ -104,6 +105,79 @@ TEST_F(OfflineTitle, GrantedCoinsAreWrittenBeforeTheFirstWinButNeverOverAWin) {
   Prefs().Set("local_0", FixedSave());
   user.Save(false);
   EXPECT_EQ(Prefs().Get("local_0"), FixedSave()) << "a profile without results never replaces one with results";
+}
+
+// A reward before the first win, such as the bank's advert or the daily bonus, is still there at the next start.
+TEST_F(OfflineTitle, RewardedCoinsAndBoostsAreWrittenBeforeTheFirstWin) {
+  UserData& user = UserData::instance();
+  const auto restart = [&] {
+    user.Init();
+    user.LoadFromSave(false);
+  };
+  user.ApplyDrops(Drops(Json::Parse(R"({"currency": 10})")));
+  user.Save(true);
+  restart();
+  EXPECT_EQ(user.money.coins(), 170);
+
+  Prefs().Delete("local_0");
+  user.Init();
+  user.ApplyDrops(Drops(Json::Parse(R"({"boost": [{"id": 2, "count": 3}]})")));
+  user.Save(true);
+  restart();
+  EXPECT_EQ(user.boosts.GetValue(2), 3);
+
+  Prefs().Delete("local_0");
+  user.Init();
+  user.life.ChangeCount(-2);
+  user.ApplyDrops(Drops(Json::Parse(R"({"living": 1})")));
+  user.Save(true);
+  EXPECT_FALSE(Prefs().Has("local_0")) << "lives come back by themselves, so they are no reason to write";
+}
+
+// The store's record of credited payments lives beside the profiles, and takes over what older saves held.
+TEST_F(OfflineTitle, CreditedPaymentsAreKeptOutsideTheProfile) {
+  Json old = Json::Parse(FixedSave());
+  old.Set("creditedPurchases", Json::Array({"t1", "t2"}));
+  Prefs().Set("local_0", old.Indented());
+  UserData& user = UserData::instance();
+  EXPECT_FALSE(UserData::WasCredited("t1"));
+  user.LoadFromSave(false);
+  EXPECT_TRUE(UserData::WasCredited("t1"));
+  EXPECT_TRUE(UserData::WasCredited("t2"));
+
+  UserData::NoteCredited("t3");
+  user.Save(false);
+  EXPECT_EQ(Prefs().Get("local_0"), FixedSave()) << "the 47 members alone";
+  user.LoadFromSave(false);
+  for (const char* id : {"t1", "t2", "t3"}) EXPECT_TRUE(UserData::WasCredited(id)) << id;
+
+  for (int i = 0; i < 20; ++i) UserData::NoteCredited(fmt::format("n{}", i));
+  EXPECT_FALSE(UserData::WasCredited("t1")) << "only the latest are kept";
+  EXPECT_TRUE(UserData::WasCredited("n19"));
+}
+
+// [] stands for an empty object wherever the reader wants one.
+TEST_F(OfflineTitle, TheReaderTakesAnEmptyListForAnEmptyObject) {
+  const char* members[] = {"boosts", "money", "statistics/level"};
+  for (const std::string member : members) {
+    SCOPED_TRACE(member);
+    Json save = Json::Parse(FixedSave());
+    if (member == "statistics/level") {
+      save.Edit("statistics").Set("level", Json::Array());
+    } else {
+      save.Set(member, Json::Array());
+    }
+    Prefs().Set("local_0", save.Indented());
+    UserData& user = UserData::instance();
+    user.Init();
+    ASSERT_TRUE(user.HasLocalCopy());
+    user.LoadFromSave(false);
+    EXPECT_EQ(user.boosts.GetValue(19), member == "boosts" ? 0 : 4);
+    EXPECT_EQ(user.money.coins(), member == "money" ? 160 : 1234);
+    EXPECT_EQ(user.levelStatistics.GetStatistics(1) == nullptr, member == "statistics/level");
+    EXPECT_THAT(user.chests, testing::ElementsAre(3, 7));
+    EXPECT_FALSE(Prefs().Has("local_0.damaged"));
+  }
 }
 
 TEST_F(OfflineTitle, TheReaderTakesTheDefaultsOfMissingMembers) {

@@ -162,6 +162,18 @@ TEST_F(OfflineTitle, TheFirstSocialSyncCarriesTheOfflineProgress) {
   EXPECT_EQ(RequestSync::GetDefaultQuery("vk", "77", false).GetForm().Get("level_statistics"),
             "[[1,1200,0],[2,900,0]]");
 
+  // While the carry-over has not yet succeeded, what the device holds for the account signed in goes too: the merged
+  // reply replaces the device's results, and the wins of that account may have reached the server by no other way.
+  Json own = Json::Parse(FixedSave());
+  own.Edit("statistics").Set("chest", "9");
+  own.Edit("statistics").Edit("level").Erase("1");
+  own.Edit("statistics").Edit("level").Edit("2").Set("bestScore", 3000);
+  Prefs().Set("vk_77", own.Indented());
+  const Form joined = RequestSync::GetDefaultQuery("vk", "77", false).GetForm();
+  EXPECT_EQ(joined.Get("level_statistics"), "[[1,1200,0],[2,900,0],[2,3000,0]]");
+  EXPECT_EQ(joined.Get("chest"), "[3,7,9]");
+  EXPECT_EQ(joined.Get("currency"), "300") << "the coins are the local account's alone";
+
   user.avatar = "https://pictures.sandbox.invalid/a b.png";
   EXPECT_EQ(RequestSync::GetDefaultQuery("vk", "77", false).GetForm().Get("avatar_info"),
             R"([{"link":"https://pictures.sandbox.invalid/ab.png","size":"50","square":"1"}])");
@@ -233,12 +245,15 @@ TEST_F(TitleTest, TheOfflineProgressMovesOverWhenTheServerHasTakenIt) {
   EXPECT_EQ(Json::Parse(Prefs().Get("vk_77"))["money"]["currency"], Json("550"));
 }
 
-// What the server owes a new account is told once, in the first reply that the game will merge.
-TEST_F(TitleTest, TheSandboxServerPaysANewAccountOnce) {
+// What the server owes a new account is told in the replies that the game will merge, until the game shows that it has
+// heard it by sending that reply's session count.
+TEST_F(TitleTest, TheSandboxServerPaysANewAccountOnceTheGameHasHeardIt) {
   Json save = Json::Parse(FixedSave());
   save.Edit("money").Set("currency", "300");
   Prefs().Set("local_0", save.Indented());
   SignInAs("vk", "77");
+  UserData& user = UserData::instance();
+  ASSERT_EQ(user.session, 1) << "the local account's, from the start";
   const auto userOf = [&](bool noResponse) {
     Answers answers;
     RequestSync::Default("vk", "77", answers.Callback(), noResponse);
@@ -255,9 +270,87 @@ TEST_F(TitleTest, TheSandboxServerPaysANewAccountOnce) {
   EXPECT_EQ(first["just_registered"], Json(true));
   EXPECT_EQ(first["platform_id"], Json("77"));
   EXPECT_EQ(first.Path("statistics/level").Compact(), "[[1,1200,0],[2,900,0]]");
+  EXPECT_GT(first["session_count"].AsInt(), user.session) << "the game's own count proves nothing";
 
+  // That reply was lost on its way: the next one tells it all again.
+  const Json again = userOf(false);
+  EXPECT_EQ(again["add_currency"], Json("140"));
+  EXPECT_EQ(again["just_registered"], Json(true));
+  EXPECT_EQ(again["session_count"], first["session_count"]);
+
+  user.session = again["session_count"].AsInt();  // as the merge does
+  userOf(true);                                   // a win, whose sync carries the count as well
   const Json second = userOf(false);
   EXPECT_FALSE(second.Has("add_currency"));
   EXPECT_EQ(second["just_registered"], Json(false));
   EXPECT_EQ(second["uid"], first["uid"]);
+  EXPECT_EQ(second["session_count"].AsInt(), user.session + 1);
+}
+
+// Progress of the wrong shape is refused, like any other bad request, and changes nothing on the server.
+TEST_F(TitleTest, TheSandboxServerRefusesProgressOfTheWrongShape) {
+  const std::pair<const char*, const char*> fields[] = {
+      {"level_statistics", "[5]"},         {"level_statistics", R"([[1,"many",0]])"},
+      {"level_statistics", "[[1,2]]"},     {"level_statistics", R"([{"level":1}])"},
+      {"level_statistics", "[[1,2.5,0]]"}, {"chest", R"(["x"])"},
+  };
+  for (const auto& [field, value] : fields) {
+    SCOPED_TRACE(value);
+    const Query sync = RequestSync::GetDefaultQuery("local", "0", false);
+    Query query;
+    for (const auto& [name, given] : sync.GetForm().fields) {
+      if (name == "format") break;
+      query.Add(name, name == field ? value : given);
+    }
+    Request::AddRequiredFieids(query);
+    Answers answers;
+    Main::instance->server->SendRequest(query, answers.Callback());
+    Do("wait 0.5");
+    ASSERT_EQ(answers.heard.size(), 1);
+    EXPECT_EQ(answers.heard[0].first, ResponseStatus::READY);
+    EXPECT_TRUE(Json::TryParse(answers.heard[0].second).Path("response/error").IsText());
+  }
+}
+
+// After a log-out the local account is the one synchronised again, so what is played then reaches the next account
+// that signs in.
+TEST_F(TitleTest, ProgressAfterALogOutReachesTheNextAccount) {
+  Prefs().Set("local_0", FixedSave());
+  UserData& user = UserData::instance();
+  const auto syncAs = [&](const char* platform, const char* id) {
+    SignInAs(platform, id);
+    user.Init();
+    int failures = 0;
+    PlatformCurrent::Sync([](bool, const std::string&) {}, [&](bool) { ++failures; });
+    Do("wait 1");
+    EXPECT_EQ(failures, 0);
+    return SettingsManager::GetSettingValue(SettingsManager::SETTINGS::synchronizedAccount);
+  };
+  EXPECT_EQ(syncAs("vk", "77"), "vk_77");
+  EXPECT_EQ(syncAs("local", "0"), "local_0");
+
+  Do("network off\nwait 6");
+  user.LoadFromSave(false);
+  user.levelStatistics.AddCompletionResult(UsualLevel(2), 5000);
+  user.Save(false);
+  Do("network on\nwait 6");
+
+  EXPECT_EQ(syncAs("ok", "5"), "ok_5");
+  const std::vector<Json> syncs = ServerCalls(Do("journal")["journal"].items(), "mobile_sync/default");
+  ASSERT_FALSE(syncs.empty());
+  EXPECT_EQ(syncs.back()["pid"], Json("5"));
+  EXPECT_EQ(syncs.back()["level_statistics"], Json("[[1,1200,0],[2,5000,0]]"));
+  EXPECT_EQ(user.levelStatistics.GetStatistics(UsualLevel(2).id)->bestScore, 5000);
+}
+
+// A platform that the game does not know leaves the sync on the backend that the last request used.
+TEST_F(TitleTest, ASyncOnAnUnknownPlatformKeepsTheBackend) {
+  Main::instance->server->SetSocialType(SocialType::VK);
+  SignInAs("xx", "1");
+  Answers answers;
+  RequestSync::Default("xx", "1", answers.Callback(), true);
+  Do("wait 1");
+  const std::vector<Json> syncs = ServerCalls(Do("journal")["journal"].items(), "mobile_sync/default");
+  ASSERT_FALSE(syncs.empty());
+  EXPECT_EQ(syncs.back()["host"], Json("game-vk.sandbox.invalid"));
 }

@@ -125,7 +125,7 @@ void LevelStatisticsData::LoadLastPassedAndCurrentLevels() {
 void LevelStatisticsData::LoadFromSave(const Json& source) {
   currentLevel = source["currentLevel"].IntOr(0);
   lastPassedLevel = source["lastPassedLevel"].IntOr(0);
-  for (const auto& [id, saved] : source["level"].members()) {
+  for (const auto& [id, saved] : SaveValues::MembersOf(source["level"])) {
     const auto result = std::make_shared<CompletedLevelStatisticsStruct>();
     if (result->LoadFromSave(saved)) dict.Set(Json(id).AsInt(), result);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "player/profile/SaveValues.h"
 #include "shop/currency/Price.h"
 
 bool PlayerMoneyData::TestCovers(const Price& price) const {
@@ -26,7 +27,7 @@ void PlayerMoneyData::Load(const Json& source) {
 }
 
 void PlayerMoneyData::LoadFromSave(const Json& source) {
-  for (const auto& [currency, amount] : source.members()) counts.Set(currency, amount.AsInt());
+  for (const auto& [currency, amount] : SaveValues::MembersOf(source)) counts.Set(currency, amount.AsInt());
 }
 
 Json PlayerMoneyData::ToJson() const {

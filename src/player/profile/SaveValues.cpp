@@ -19,6 +19,11 @@ bool SaveValues::BoolOr(const Json& value, bool fallback) {
   }
 }
 
+const Json::Members& SaveValues::MembersOf(const Json& object) {
+  static const Json::Members kNone;
+  return object.IsArray() && object.size() == 0 ? kNone : object.members();
+}
+
 Json SaveValues::TextOrNull(const std::string& text) { return text.empty() ? Json(nullptr) : Json(text); }
 
 std::string SaveValues::Concat(const std::vector<int>& values) { return fmt::to_string(fmt::join(values, ",")); }

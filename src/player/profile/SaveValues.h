@@ -17,6 +17,9 @@ int IntOr(const Json& value, int fallback);
 std::int64_t Int64Or(const Json& value, std::int64_t fallback);
 bool BoolOr(const Json& value, bool fallback);
 
+// An object's members; none for [], which stands for an empty object. Any other kind throws.
+const Json::Members& MembersOf(const Json& object);
+
 // An empty text is written as null.
 Json TextOrNull(const std::string& text);
 

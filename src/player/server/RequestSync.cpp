@@ -12,6 +12,7 @@
 #include "platform/Device.h"
 #include "player/UserData.h"
 #include "player/profile/UserDataManager.h"
+#include "player/server/Server.h"
 #include "shop/adverts/AdvertisementManager.h"
 #include "social/friends/FriendsManager.h"
 
@@ -72,6 +73,15 @@ void AddSocialProfile(Query& query) {
   query.Add("app_friends", Text::Join(FriendsManager::GetAppFriendsSyncArray(), ","));
 }
 
+// A platform that the game does not know leaves the backend as it was.
+SocialType SyncBackend() {
+  const std::string platform = Request::GetPlatform();
+  if (platform == "fb" || platform == UserDataManager::kLocalPlatform) return SocialType::FB;
+  if (platform == "vk") return SocialType::VK;
+  if (platform == "ok") return SocialType::OK;
+  return Main::instance ? Main::instance->server->GetSocialType() : SocialType::FB;
+}
+
 bool IsAccepted(const std::string& reply) {
   const Json response = Json::TryParse(reply).Path("response");
   return response.Path("data/user").IsObject() && !response.Path("error").exists();
@@ -86,10 +96,12 @@ std::string FirstCapture(const std::string& text, const char* pattern) {
 
 void RequestSync::Default(const std::string& platformId, const std::string& socialId, Callback callback,
                           bool noResponse) {
-  const auto send = [=, backend = GetSocialType()](bool mustAnswer) {
+  const auto send = [=, backend = SyncBackend()](bool mustAnswer) {
     const Query query = GetDefaultQuery(platformId, socialId, noResponse);
     const auto onReply = [=](ResponseStatus status, const std::string& text) {
-      if (status == ResponseStatus::READY && !noResponse && IsAccepted(text) && AccountToCarryOver()) {
+      // The server has taken what was sent, so the next sync sends this account's own progress; after a log-out that
+      // is the local account again, whose progress then goes to the next account signed in.
+      if (status == ResponseStatus::READY && !noResponse && IsAccepted(text)) {
         SettingsManager::SetSettingValue(kSynchronizedAccount, UserDataManager::KeyOf(platformId, socialId));
       }
       Guarded([&] { Call(callback, status, text); });

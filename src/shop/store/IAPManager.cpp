@@ -1,7 +1,6 @@
 #include "shop/store/IAPManager.h"
 
 #include "app/Main.h"
-#include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Service.h"
 #include "player/UserData.h"
@@ -11,13 +10,8 @@
 
 namespace {
 
-// Only a payment that the store has not yet heard to be complete can come again, so a few are enough.
-constexpr int kPurchasesRemembered = 16;
-
 void Credit(const BankLibItem& pack, const std::string& transactionId) {
-  std::vector<std::string>& credited = UserData::instance().creditedPurchases;
-  if (Count(credited) >= kPurchasesRemembered) credited.erase(credited.begin());
-  credited.push_back(transactionId);
+  UserData::NoteCredited(transactionId);
   Coins::Add(pack.amount);
   Log::Info("Add coins: {}", pack.amount);
 }
@@ -98,7 +92,7 @@ PurchaseProcessing IAPManager::ProcessPurchase(const Purchase& purchase) {
 
   Log::Info("IAPManager: ProcessPurchase: PASS. Product: '{}'", purchase.storeSpecificId);
   UserData& player = UserData::instance();
-  const bool isNew = !Contains(player.creditedPurchases, purchase.transactionId);
+  const bool isNew = !UserData::WasCredited(purchase.transactionId);
   if (isNew) {
     OnPurchaseProcessed(purchase.storeSpecificId, PurchaseResult::success);
     Credit(*pack, purchase.transactionId);

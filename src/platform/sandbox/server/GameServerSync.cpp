@@ -1,5 +1,6 @@
 #include "base/Lists.h"
 #include "base/Service.h"
+#include "base/Text.h"
 #include "platform/Environment.h"
 #include "platform/sandbox/server/GameServer.h"
 
@@ -14,14 +15,19 @@ constexpr int kEventDays = 7;
 Json GameServer::Sync() {
   Account& account = AccountByPid();
   if (account.uid.empty()) Register(account);
+  if (account.welcomePending && account.sessions != 0 && SessionOfRequest() == account.sessions) Welcomed(account);
   TakeProgress(account);
 
-  // What is told only once waits for a reply that the game will merge.
+  // What is told only once waits for a reply that the game will merge. While the game has not heard it, every such
+  // reply tells it again, under the same session count; that count is above the game's own, so that only a reply that
+  // has reached the game can bring it back.
   const bool merged = form.Get("no_response") == "0";
-  if (merged) ++account.sessions;
+  if (merged && !account.welcomePending) ++account.sessions;
+  if (merged && account.welcomePending && account.sessions <= SessionOfRequest()) {
+    account.sessions = SessionOfRequest() + 1;
+  }
   Json user = merged ? DescribeUser(account) : Json::Object();
   user.Set("device_id", DeviceId());
-  if (merged) account.coinsOwed = 0;
 
   const std::string library =
       fmt::format("https://cdn1.{}/catalog/{}", Sandbox::kDomain, catalog.FileName(RunningEvents()));
@@ -33,14 +39,30 @@ Json GameServer::Sync() {
 void GameServer::Register(Account& account) {
   account.uid = std::to_string(++state.lastUid);
   if (account.isLocal()) return;
+  account.welcomePending = true;
   account.coinsOwed = std::max(Number("currency"), kStartingCoins) - kStartingCoins;
   SendWelcomeMail(account);
 }
 
+int GameServer::SessionOfRequest() const { return Text::Parse<int>(form.Get("session")).value_or(0); }
+
+void GameServer::Welcomed(Account& account) {
+  account.welcomePending = false;
+  account.coinsOwed = 0;
+}
+
 // The reply replaces the device's results and chests, so nothing that was ever uploaded is forgotten.
 void GameServer::TakeProgress(Account& account) {
+  const auto integer = [](const Json& value, const char* field) {
+    const auto number = Text::Parse<int>(value.IsArray() || value.IsObject() ? "" : value.AsText());
+    if (!number) throw Refusal("\"{}\" holds a value that is not a number", field);
+    return *number;
+  };
   for (const Json& triple : List("level_statistics")) {
-    const ServerState::Result result{triple[0].AsInt(), triple[1].AsInt(), triple[2].AsInt()};
+    if (!triple.IsArray() || triple.size() != 3)
+      throw Refusal("\"level_statistics\" holds a result that is not a triple");
+    const ServerState::Result result{integer(triple[0], "level_statistics"), integer(triple[1], "level_statistics"),
+                                     integer(triple[2], "level_statistics")};
     const auto known = std::ranges::find(account.results, result.level, &ServerState::Result::level);
     if (known == account.results.end()) {
       account.results.push_back(result);
@@ -48,8 +70,9 @@ void GameServer::TakeProgress(Account& account) {
       known->score = std::max(known->score, result.score);
     }
   }
-  for (const Json& chest : List("chest")) {
-    if (!Contains(account.chests, chest.AsInt())) account.chests.push_back(chest.AsInt());
+  for (const Json& item : List("chest")) {
+    const int chest = integer(item, "chest");
+    if (!Contains(account.chests, chest)) account.chests.push_back(chest);
   }
   if (form.Get("prompt_referal_level") == "1") account.bonusScreenDone = true;
   // At the start the game syncs before it has read its save, and knows no name yet.
@@ -77,12 +100,12 @@ Json GameServer::DescribeUser(const Account& account) const {
       {"session_count", account.sessions},
       {"paid_sum", 0},
       // Only a social account is registered; a device account has nothing to sign up for.
-      {"just_registered", !account.isLocal() && account.sessions == 1},
+      {"just_registered", account.welcomePending},
       {"settings", settings},
       {"statistics",
        Json::Object({{"level", results}, {"chest", ToJson(account.chests)}, {"completedTaskLevels", Json::Array()}})},
   });
-  if (account.coinsOwed != 0) user.Set("add_currency", std::to_string(account.coinsOwed));
+  if (account.welcomePending && account.coinsOwed != 0) user.Set("add_currency", std::to_string(account.coinsOwed));
   return user;
 }
 

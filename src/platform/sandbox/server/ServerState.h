@@ -33,6 +33,8 @@ struct ServerState {
     std::string uid;           // Given by the first sync.
     std::string firstName, lastName, avatar;
     int sessions = 0;
+    // What a new account is told only once is told again until a request shows that the game has heard it.
+    bool welcomePending = false;
     int coinsOwed = 0;
     bool bonusScreenDone = false;
     std::vector<Result> results;
@@ -49,8 +51,8 @@ struct ServerState {
 
     void Members(RecordIO& io) {
       io("network", network)("pid", pid)("uid", uid)("firstName", firstName)("lastName", lastName)("avatar", avatar);
-      io("sessions", sessions)("coinsOwed", coinsOwed)("bonusScreenDone", bonusScreenDone);
-      io("results", results)("chests", chests);
+      io("sessions", sessions)("welcomePending", welcomePending)("coinsOwed", coinsOwed);
+      io("bonusScreenDone", bonusScreenDone)("results", results)("chests", chests);
       io("mail", mail)("livesAccepted", livesAccepted)("livesAcceptedOn", livesAcceptedOn);
       io("weeklyBonusOn", weeklyBonusOn)("quests", quests)("dailyBonusDays", dailyBonusDays);
     }
