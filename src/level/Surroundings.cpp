@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "level/gems/GemData.h"
 #include "levelscene/hud/RestrictionPanelController.h"
+#include "levelscene/windows/ExtraMovesWindows.h"
 #include "mechanics/bubbles/BubbleController.h"
 #include "mechanics/ivy/IvyMechanics.h"
 #include "mechanics/pets/BadGoodMechanics.h"
@@ -31,8 +32,7 @@ void PlaySound(const std::string& name) {
   if (AudioManager::instance) AudioManager::instance->Play(name);
 }
 
-// TODO(levelscene): AdditionalMovesWindowController::levelId = 0;
-void ResetExtraMovesOffer() {}
+void ResetExtraMovesOffer() { AdditionalMovesWindowController::ResetPrices(); }
 
 void RefreshTimePanel() {
   if (const auto panel = Scene::Find<RestrictionPanelController>()) panel->ForcedUpdateTime();

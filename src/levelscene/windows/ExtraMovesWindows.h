@@ -21,6 +21,8 @@ public:
   void Fields(FieldList& fields) override;
   void Load(LevelData& levelData, BoostPtr boost, Action action);
   int OfferPrice() const { return marketItemPrice; }
+  // Each load of a level, a replay too, starts the offers again from the base price.
+  static void ResetPrices() { pricedLevel = nullptr; }
 
 protected:
   void OnFirstFrame() override;
