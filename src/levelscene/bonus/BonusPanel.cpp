@@ -135,13 +135,7 @@ void BonusPanel::FriendsInvite(const Json::Items& friends) {
   Trace(fmt::format("FriendsInvite {}", friends.size()));
   _friends = friends;
   const std::string network = PlatformCurrent::GetName();
-  while (!_friends.empty()) {
-    const int index = EngineRandom::Range(0, static_cast<int>(_friends.size()));
-    const Json entry = _friends[index];
-    _friends.erase(_friends.begin() + index);
-    const std::string id = entry.Path(network == "ok" ? "uid" : "id").TextOr("");
-    const std::string name = entry.Path("first_name").TextOr("") + " " + entry.Path("last_name").TextOr("");
-    if (id.empty() || FreeMovesWindowController::IsNotificationFriend(network == "fb" ? name : id)) continue;
+  if (const std::string id = FreeMovesWindowController::DrawFriendToAsk(_friends); !id.empty()) {
     _pids = {id};
     const auto answered = Bind(this, &BonusPanel::CallBackFriendInvite);
     if (network == "ok" && !_inviteFriend) {

@@ -227,16 +227,23 @@ void FreeMovesWindowController::OnAskClick() {
   PlatformCurrent::GetFriendsInvite(Bind(this, &FreeMovesWindowController::FriendsInvite));
 }
 
+std::string FreeMovesWindowController::DrawFriendToAsk(Json::Items& friends) {
+  const std::string network = PlatformCurrent::GetName();
+  while (!friends.empty()) {
+    const int index = EngineRandom::Range(0, static_cast<int>(friends.size()));
+    const Json entry = friends[index];
+    friends.erase(friends.begin() + index);
+    const std::string id = entry.Path(network == "ok" ? "uid" : "id").TextOr("");
+    const std::string name = entry.Path("first_name").TextOr("") + " " + entry.Path("last_name").TextOr("");
+    if (!id.empty() && !IsNotificationFriend(network == "fb" ? name : id)) return id;
+  }
+  return "";
+}
+
 void FreeMovesWindowController::FriendsInvite(const Json::Items& friends) {
   _friends = friends;
   const std::string network = PlatformCurrent::GetName();
-  while (!_friends.empty()) {
-    const int index = EngineRandom::Range(0, static_cast<int>(_friends.size()));
-    const Json entry = _friends[index];
-    _friends.erase(_friends.begin() + index);
-    const std::string id = entry[network == "ok" ? "uid" : "id"].TextOr("");
-    const std::string name = entry["first_name"].TextOr("") + " " + entry["last_name"].TextOr("");
-    if (id.empty() || IsNotificationFriend(network == "fb" ? name : id)) continue;
+  if (const std::string id = DrawFriendToAsk(_friends); !id.empty()) {
     _pids = {id};
     const auto answered = Bind(this, &FreeMovesWindowController::CallBackFriendInvite);
     if (network == "ok" && !_inviteFriend) {

@@ -60,6 +60,9 @@ public:
 
   // Whether that friend was asked so recently that asking again would be a nuisance.
   static bool IsNotificationFriend(const std::string& key);
+  // Draws friends at random from the list, taking each out, until one that was not asked lately; "" when the list
+  // runs out.
+  static std::string DrawFriendToAsk(Json::Items& friends);
 
 protected:
   void OnFirstFrame() override;
