@@ -3,7 +3,6 @@
 #include "app/scenes/SceneManager.h"
 #include "app/settings/SettingsManager.h"
 #include "app/texts/LocaleManager.h"
-#include "engine/EngineRandom.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
