@@ -123,6 +123,9 @@ public:
   // ...unless it holds coins or boosts that were paid for, given as a reward or granted by the server. Rewards note
   // it themselves; call this before saving the others.
   void NoteGrant() { holdsGrant = true; }
+  // The profile holds no level results but the stored text does: it has been reset, or not read yet, so it is not
+  // saved, and whatever is given to it now would be gone at the next start.
+  bool IsBehindStored() const;
   // The store's latest payments whose coins have been credited, on this device and for any account, so that none is
   // credited twice. A payment noted here reaches the disk with the next save.
   static bool WasCredited(const std::string& transactionId);

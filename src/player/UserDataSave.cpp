@@ -38,11 +38,13 @@ Json Unpacked(const Json& member) { return Json::TryParse(member.TextOr("")); }
 void UserData::Save(bool saveToCloud) {
   Log::Info("=== Saving game");
   const bool hasResults = !levelStatistics.dict.empty();
-  if (!hasResults && !holdsGrant) return;
-  const Json stored = ReadStored(UserDataManager::GetCurrentUserDataPlatform());
-  if (!hasResults && HasResults(stored)) return;
+  if (!hasResults && (!holdsGrant || IsBehindStored())) return;
   SaveData(MakeJsonData());
   if (saveToCloud && hasResults) SaveInCloud();
+}
+
+bool UserData::IsBehindStored() const {
+  return levelStatistics.dict.empty() && HasResults(ReadStored(UserDataManager::GetCurrentUserDataPlatform()));
 }
 
 void UserData::SaveData(const std::string& text) { UserDataManager::SetUserData(text); }

@@ -18,9 +18,11 @@ constexpr int kSeventhDrop = 7, kFirstDrop = 1;
 
 Json DataOf(const std::string& reply) { return Json::TryParse(reply).Path("response/data"); }
 
+// A daily task's level leaves no level result, so the coins must be saved without one.
 void AddTaskCoins() {
-  UserData::instance().money.AddCount(CurrencyLibrary::kCoinName,
-                                      Controls::instance->dailyQuestDrop.GetCurrency2Count());
+  UserData& user = UserData::instance();
+  user.NoteGrant();
+  user.money.AddCount(CurrencyLibrary::kCoinName, Controls::instance->dailyQuestDrop.GetCurrency2Count());
 }
 
 std::vector<RatingPlaceInfo> ReadRating(const Json& entries, std::string_view pointsKey) {

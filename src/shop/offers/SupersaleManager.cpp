@@ -80,6 +80,7 @@ void SupersaleManager::GiveReward() {
   }
   UserData& player = UserData::instance();
   player.supersaleRewardGiven = true;
+  player.NoteGrant();
   Coins::Add(RewardValue);
   player.Save(true);
 }

@@ -85,13 +85,15 @@ PurchaseProcessing IAPManager::ProcessPurchase(const Purchase& purchase) {
                  purchase.storeSpecificId);
     return PurchaseProcessing::Pending;
   }
-  if (Main::instance->saveBlock) {
+  UserData& player = UserData::instance();
+  // Coins that cannot be saved would be gone at the next start, and the store would not hand the payment over again.
+  if (Main::instance->saveBlock || player.IsBehindStored()) {
+    Log::Info("IAPManager: the profile cannot be saved now; the purchase '{}' waits", purchase.storeSpecificId);
     Main::instance->Run(ProcessWhenSavingIsAllowed(purchase));
     return PurchaseProcessing::Pending;
   }
 
   Log::Info("IAPManager: ProcessPurchase: PASS. Product: '{}'", purchase.storeSpecificId);
-  UserData& player = UserData::instance();
   const bool isNew = !UserData::WasCredited(purchase.transactionId);
   if (isNew) {
     OnPurchaseProcessed(purchase.storeSpecificId, PurchaseResult::success);
@@ -104,7 +106,13 @@ PurchaseProcessing IAPManager::ProcessPurchase(const Purchase& purchase) {
 }
 
 Task IAPManager::ProcessWhenSavingIsAllowed(Purchase purchase) {
-  co_await Until([] { return !Main::instance->saveBlock; });
+  // Reading the stored text is not for every frame.
+  constexpr float kSecondsBetweenChecks = 1;
+  for (;;) {
+    co_await Until([] { return !Main::instance->saveBlock; });
+    if (!UserData::instance().IsBehindStored()) break;
+    co_await Seconds(kSecondsBetweenChecks);
+  }
   if (ProcessPurchase(purchase) == PurchaseProcessing::Complete) storeController->ConfirmPendingPurchase(purchase);
 }
 
