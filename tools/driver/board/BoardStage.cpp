@@ -1,6 +1,7 @@
 #include "driver/board/BoardStage.h"
 
 #include "app/util/Random.h"
+#include "base/Lists.h"
 #include "board/PlayPanel.h"
 #include "board/views/effects/GemParticleData.h"
 #include "driver/board/BoardDriver.h"
@@ -50,6 +51,13 @@ private:
 // An empty scene, which a scene name reaches from its own folder.
 constexpr char kStageScene[] = "../Board/Stage";
 
+// The boosts that act on the board.
+constexpr int kBoardBoosts[] = {BoostLibrary::ID_GHOST_FIRE,  BoostLibrary::ID_MAGIC_WAND,
+                                BoostLibrary::ID_MOVING_GEMS, BoostLibrary::ID_IN_GAME_ADDITIONAL_TURNS,
+                                BoostLibrary::ID_MAGIC_CROSS, BoostLibrary::ID_MYSTICAL_VORTEX,
+                                BoostLibrary::ID_FIRE_DROPS,  BoostLibrary::ID_COLOR_BOMB,
+                                BoostLibrary::ID_NUT_CRACKER};
+
 Ref<Node> stage;
 Ref<PlayPanel> board;
 std::map<int, Ref<BoostItemController>> buttons;
@@ -83,7 +91,7 @@ void Open(Driver& driver, LevelPtr level, int seed) {
   stage = node;
   board = boardNode.Get<PlayPanel>();
   for (const BoostPtr& boost : BoostLibrary::instance->items) {
-    if (boost->type != BoostLibItem::TYPE_ACTION) continue;
+    if (!Contains(kBoardBoosts, boost->id)) continue;
     BoostItemController& button = Node::Create(fmt::format("Boost{}", boost->id), &node).Add<BoostItemController>();
     button.Load(boost, nullptr);
     buttons[boost->id] = button;

@@ -21,7 +21,7 @@ bool IsDone();
 // The board is calm and takes input, or play is over.
 bool IsSettled();
 
-// Arms a boost as its button would. Each stage has a button for every boost of the bar.
+// Arms a boost as its button would. The stage has a button for each of the nine that act on the board.
 void ArmBoost(int boostId);
 
 }  // namespace BoardStage
