@@ -24,7 +24,7 @@ struct Play {
 };
 
 // What a board text may hold besides plain cells, and the gems that it may place.
-const char* const kElements[] = {"s", "s2", "c1", "C2", "f", "~", "x", "r"};
+const char* const kElements[] = {"s", "s2", "c1", "C2", "f", "~", "x", "r", "g", "a", "!", "b", "n", "1%", "?"};
 const char* const kGems[] = {"1-", "2|", "3+", "*", "4b"};
 
 std::string RandomBoard(std::mt19937& random) {
@@ -148,7 +148,7 @@ protected:
 };
 
 TEST_F(BoardSoakTest, RandomBoardsStayWholeAndReplayTheSame) {
-  for (int seed = 1; seed <= 12; ++seed) {
+  for (int seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     std::mt19937 boards(seed);
     const std::string text = RandomBoard(boards);
