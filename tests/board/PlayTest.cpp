@@ -57,13 +57,23 @@ TEST_F(BoardPlayTest, PressesThatDoNotSwap) {
   EXPECT_EQ(State("/board"), before);
 }
 
-// The last move ends play, also when it clears the whole board; nothing can be swapped after it.
+// The last move ends play, also when a combo clears much of the board; nothing can be swapped after it.
 TEST_F(BoardPlayTest, TheLastMoveEndsPlay) {
-  for (const auto& [name, text] :
-       {std::pair{"a match", Board(1)}, {"two colour bombs", Board(1, {{{3, 3}, "*"}, {{3, 4}, "*"}})}}) {
-    SCOPED_TRACE(name);
-    Open(text);
-    if (std::string(name) == "a match") {
+  struct Case {
+    const char* name;
+    std::map<std::pair<int, int>, std::string> placed;
+  };
+  const Case cases[] = {
+      {"a match", {}},
+      {"two colour bombs", {{{3, 3}, "*"}, {{3, 4}, "*"}}},
+      {"a colour bomb and a line gem", {{{3, 3}, "*"}, {{3, 4}, "2-"}}},
+      {"a colour bomb and a bomb", {{{3, 3}, "*"}, {{3, 4}, "2+"}}},
+      {"two bombs", {{{3, 3}, "1+"}, {{3, 4}, "2+"}}},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    Open(Board(1, one.placed));
+    if (one.placed.empty()) {
       SwapBestMove();
     } else {
       BoardDriver::Swap(*driver, BoardDriver::Cell(3, 3), BoardDriver::Cell(3, 4));
@@ -78,15 +88,51 @@ TEST_F(BoardPlayTest, TheLastMoveEndsPlay) {
   }
 }
 
-// While the vortex whirls the gems, a swap does nothing, and the vortex spends no move.
-TEST_F(BoardPlayTest, TheVortexHoldsTheBoard) {
-  Open(Board(20));
-  BoardStage::ArmBoost(BoostLibrary::ID_MYSTICAL_VORTEX);
-  driver->Tick(10);
-  EXPECT_FALSE(PlayPanel::instance->interactionAllowed());
+// Bought moves after a won level with all stars are played like any others.
+TEST_F(BoardPlayTest, PlayGoesOnWithBoughtMoves) {
+  // The first move meets the goal, and the moves left become line gems.
+  std::string text = Board(3);
+  text.insert(text.find("board"), "stars 10 20 30\ngoal gems red 1\n");
+  Open(text);
   SwapBestMove();
   Settle();
-  EXPECT_EQ(Level().turnLeftCount, 20);
+  ASSERT_TRUE(BoardStage::IsDone());
+  ASSERT_TRUE(Level().TestConditionComplete(0));
+  ASSERT_TRUE(Level().IsAllStars());
+  // As the window that sells them does.
+  Level().ForcedAddTurns(5);
+  PlayPanel::instance->isPrimaryPlayLoop = false;
+  PlayPanel::instance->ResumeGame();
+  Settle();
+  ASSERT_TRUE(PlayPanel::instance->TakesInput());
+  SwapBestMove();
+  Settle();
+  EXPECT_EQ(Level().turnLeftCount, 4);
+}
+
+// A shuffle that finds no layout with a move ends play as lost by shuffles, so no moves are offered.
+TEST_F(BoardPlayTest, ABoardThatCannotBeShuffledIsLost) {
+  BoardDriver::FinishStarting(*driver);
+  BoardStage::Open(*driver, BoardDriver::LevelFromText("moves 5\ncolors 1 2 3\nboard\n1 2 3"), 1);
+  BoardStage::ArmBoost(BoostLibrary::ID_MYSTICAL_VORTEX);
+  Settle();
+  EXPECT_TRUE(BoardStage::IsDone());
+  EXPECT_TRUE(PlayPanel::instance->IsShuffleOverturn());
+  EXPECT_EQ(Level().turnLeftCount, 5);
+}
+
+// While the vortex whirls the gems, or fire drops fly, a swap does nothing; neither boost spends a move.
+TEST_F(BoardPlayTest, BoostsHoldTheBoard) {
+  for (const int boost : {BoostLibrary::ID_MYSTICAL_VORTEX, BoostLibrary::ID_FIRE_DROPS}) {
+    SCOPED_TRACE(boost);
+    Open(Board(20));
+    BoardStage::ArmBoost(boost);
+    driver->Tick(5);
+    EXPECT_FALSE(PlayPanel::instance->interactionAllowed());
+    SwapBestMove();
+    Settle();
+    EXPECT_EQ(Level().turnLeftCount, 20);
+  }
 }
 
 // Two quick presses with one wand make one line gem.

@@ -61,7 +61,6 @@ constexpr int kBoardBoosts[] = {BoostLibrary::ID_GHOST_FIRE,  BoostLibrary::ID_M
 Ref<Node> stage;
 Ref<PlayPanel> board;
 std::map<int, Ref<BoostItemController>> buttons;
-bool done = false;
 
 }  // namespace
 
@@ -73,7 +72,6 @@ void Open(Driver& driver, LevelPtr level, int seed) {
     if (!driver.WaitUntil([] { return !Scene::IsLoading() && Scene::name() == kStageScene; }))
       throw Error("the stage does not load");
   }
-  done = false;
   LevelScene::levelLib = level;
   LevelScene::startBoosts = {};
   LevelScene::playDone = false;
@@ -98,7 +96,7 @@ void Open(Driver& driver, LevelPtr level, int seed) {
   }
 
   board->Load(
-      &scene, data, [] { done = LevelScene::playDone = true; },
+      &scene, data, [] { LevelScene::playDone = true; },
       [shards = Ref<ShardFlight>(shards)](Node* parts, Action onDone) {
         if (shards) shards->Show(parts, std::move(onDone));
       });
@@ -118,9 +116,9 @@ void Close() {
 
 bool IsOpen() { return bool(board); }
 
-bool IsDone() { return done; }
+bool IsDone() { return LevelScene::playDone; }
 
-bool IsSettled() { return done || (board && board->TakesInput()); }
+bool IsSettled() { return IsDone() || (board && board->TakesInput()); }
 
 void ArmBoost(int boostId) {
   const auto button = buttons.find(boostId);

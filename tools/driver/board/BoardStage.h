@@ -16,7 +16,7 @@ namespace BoardStage {
 void Open(Driver& driver, LevelPtr level, int seed);
 void Close();
 bool IsOpen();
-// Play is over: the board called its end of play.
+// Play is over: the board called its end of play, and no window has resumed it.
 bool IsDone();
 // The board is calm and takes input, or play is over.
 bool IsSettled();
