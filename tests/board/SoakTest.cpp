@@ -98,7 +98,8 @@ protected:
         static const int kBoosts[] = {BoostLibrary::ID_GHOST_FIRE,  BoostLibrary::ID_MAGIC_WAND,
                                       BoostLibrary::ID_MOVING_GEMS, BoostLibrary::ID_IN_GAME_ADDITIONAL_TURNS,
                                       BoostLibrary::ID_MAGIC_CROSS, BoostLibrary::ID_MYSTICAL_VORTEX,
-                                      BoostLibrary::ID_FIRE_DROPS,  BoostLibrary::ID_COLOR_BOMB};
+                                      BoostLibrary::ID_FIRE_DROPS,  BoostLibrary::ID_COLOR_BOMB,
+                                      BoostLibrary::ID_NUT_CRACKER};
         play.boostId = kBoosts[random() % std::size(kBoosts)];
         const CellList& cells = Level().cells.list;
         const CellData* from = cells[random() % cells.size()];
@@ -119,7 +120,8 @@ protected:
         break;
       case BoostLibrary::ID_IN_GAME_ADDITIONAL_TURNS:
       case BoostLibrary::ID_MYSTICAL_VORTEX:
-      case BoostLibrary::ID_FIRE_DROPS: BoardStage::ArmBoost(play.boostId); break;
+      case BoostLibrary::ID_FIRE_DROPS:
+      case BoostLibrary::ID_NUT_CRACKER: BoardStage::ArmBoost(play.boostId); break;
       default: BoardStage::ArmBoost(play.boostId); driver->Tap(BoardDriver::PointOf(from));
     }
     return play;
