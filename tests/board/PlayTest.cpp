@@ -148,3 +148,16 @@ TEST_F(BoardPlayTest, OneWandMakesOneLineGem) {
 }
 
 }  // namespace
+
+// On a board of three cells the boosts find fewer targets than they would like, and must still let go of it.
+TEST_F(BoardPlayTest, BoostsOnATinyBoardLetGo) {
+  for (const int boost : {BoostLibrary::ID_FIRE_DROPS, BoostLibrary::ID_MAGIC_CROSS, BoostLibrary::ID_COLOR_BOMB,
+                          BoostLibrary::ID_GHOST_FIRE, BoostLibrary::ID_MAGIC_WAND}) {
+    SCOPED_TRACE(boost);
+    Open("moves 5\ncolors 1 2 3\nboard\n1 2 3");
+    BoardStage::ArmBoost(boost);
+    driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(0, 1)));
+    Settle();
+    if (!BoardStage::IsDone()) EXPECT_TRUE(PlayPanel::instance->interactionAllowed());
+  }
+}
