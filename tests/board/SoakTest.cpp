@@ -50,6 +50,14 @@ std::string RandomBoard(std::mt19937& random) {
   return text;
 }
 
+// What random boards leave out: portals, holes, shelves that fill diagonally, and the creatures.
+const char* const kFixedBoards[] = {
+    "moves 30\ncolors 1 2 3 4\nboard\n"
+    "o o o o o o o\no o o o o o o\no o x o x o o\n>1 o o o o o >2\n. . . . . . .\n<1 o o o o o <2&\no o o o o o o",
+    "moves 30\ncolors 1 2 3 4\ngoal runes tree 1\ngoal mice\nboard\n"
+    "o o o o o o o\no o o o o o o\nm o o ? o o o\no o o o o o o\no o @ o o o o\no x x _ o o o\no o o T o o o",
+};
+
 class BoardSoakTest : public GameTest {
 protected:
   PlayPanel& Board() const { return *PlayPanel::instance; }
@@ -66,6 +74,7 @@ protected:
     const GemsLayer& views = *Board().gemsLayer;
     std::set<const GemView*> seen;
     for (const CellData* cell : Level().cells.list) {
+      if (cell->isMechanicsBody) continue;  // A mouse, the ivy or a pet holds its cells for as long as it is there.
       EXPECT_EQ(cell->lockCount, 0) << "cell " << cell->row << "," << cell->col << " is still locked";
       if (!cell->gem) continue;
       EXPECT_EQ(cell->gem->cell, cell) << "the gem of " << cell->row << "," << cell->col << " is elsewhere";
@@ -150,10 +159,11 @@ protected:
 };
 
 TEST_F(BoardSoakTest, RandomBoardsStayWholeAndReplayTheSame) {
-  for (int seed = 1; seed <= 20; ++seed) {
+  constexpr int kRandomBoards = 20;
+  for (int seed = 1; seed <= kRandomBoards + static_cast<int>(std::size(kFixedBoards)); ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     std::mt19937 boards(seed);
-    const std::string text = RandomBoard(boards);
+    const std::string text = seed <= kRandomBoards ? RandomBoard(boards) : kFixedBoards[seed - kRandomBoards - 1];
     SCOPED_TRACE(text);
     std::vector<Play> plays;
     const Ending first = PlayBoard(text, seed, plays, false);
