@@ -35,6 +35,10 @@ protected:
     for (const GemPtr& gem : Level().gems.list) count += !GemLibrary::IsSimpleItem(gem->libItem);
     return count;
   }
+  // Among the last few sounds.
+  bool Played(const std::string& sound) {
+    return std::ranges::any_of(State("/sounds").items(), [&](const Json& played) { return played == Json(sound); });
+  }
   void Settle() { ASSERT_TRUE(driver->WaitUntil(BoardStage::IsSettled, 60)) << "the board does not calm"; }
   void SwapBestMove() {
     const std::vector<Move> moves = MoveJudge(*PlayPanel::instance).RankMoves();
@@ -160,4 +164,78 @@ TEST_F(BoardPlayTest, BoostsOnATinyBoardLetGo) {
     Settle();
     if (!BoardStage::IsDone()) EXPECT_TRUE(PlayPanel::instance->interactionAllowed());
   }
+}
+
+// Nine rows of three columns with no generator, so that nothing falls into the top rows: four colours laid so that
+// no line stands, and colours 5 and 6 placed.
+std::string StillBoard(const std::map<std::pair<int, int>, std::string>& placed) {
+  std::string text = "moves 20\ncolors 1 2 3 4 5 6\ngenerators marked\nboard\n";
+  for (int row = 0; row < 9; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const auto word = placed.find({row, col});
+      text += word != placed.end() ? word->second : std::to_string((col + 2 * row) % 4 + 1);
+      text += col < 2 ? " " : "\n";
+    }
+  }
+  return text;
+}
+
+// Matches in the top rows, where nothing falls after them: a simple gem is worth 10, and the second match of a swap
+// counts double. The rest of the board has no move.
+TEST_F(BoardPlayTest, MatchesScore) {
+  struct Case {
+    const char* name;
+    std::map<std::pair<int, int>, std::string> placed;
+    int score, selfMatches, allMatches;
+    std::vector<std::string> sounds;
+  };
+  const Case cases[] = {
+      {"a three", {{{0, 0}, "5"}, {{0, 1}, "5"}, {{1, 2}, "5"}}, 30, 1, 1, {"gem_expl_1"}},
+      {"two threes",
+       {{{0, 0}, "5"}, {{0, 1}, "5"}, {{1, 2}, "5"}, {{1, 0}, "6"}, {{1, 1}, "6"}, {{0, 2}, "6"}},
+       90,
+       1,
+       2,
+       {"gem_expl_1", "gem_expl_2"}},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    Open(StillBoard(one.placed));
+    BoardDriver::Swap(*driver, BoardDriver::Cell(1, 2), BoardDriver::Cell(0, 2));
+    driver->Tick(30);  // Long after the swap, and before the dead board left behind is shuffled.
+    EXPECT_EQ(Level().score, one.score);
+    EXPECT_EQ(Level().turnLeftCount, 19);
+    EXPECT_EQ(PlayPanel::match3Self.match3, one.selfMatches);
+    EXPECT_EQ(PlayPanel::match3All.match3, one.allMatches);
+    for (const std::string& sound : one.sounds) EXPECT_TRUE(Played(sound)) << sound;
+  }
+}
+
+// A drag of 10 units either way does nothing; 11 sideways without a match swaps there and back, and costs no move.
+TEST_F(BoardPlayTest, ASwapWithoutAMatchGoesBack) {
+  Open(Board(20));
+  const std::vector<Move> moves = MoveJudge(*PlayPanel::instance).RankMoves();
+  CellData* from = nullptr;
+  for (CellData* cell : Level().cells.list) {
+    if (!cell->rightCell || !cell->gem || !cell->rightCell->gem) continue;
+    const bool isMove = std::ranges::any_of(moves, [&](const Move& move) {
+      return (move.from == cell && move.to == cell->rightCell) || (move.to == cell && move.from == cell->rightCell);
+    });
+    if (!isMove) from = cell;
+  }
+  ASSERT_TRUE(from);
+  const Json before = State("/board/cells");
+  const Vec2 start = BoardDriver::PointOf(from);
+  driver->Drag(start, start + Vec2(10, 10), 4);  // The window shows the screen at one pixel to the unit.
+  Settle();
+  EXPECT_EQ(State("/board/cells"), before);
+  EXPECT_FALSE(Played("gem_change"));
+
+  driver->Drag(start, start + Vec2(11, 0), 1);
+  EXPECT_FALSE(PlayPanel::instance->interactionAllowed());
+  driver->Tick(30);  // The swap there and back takes 0.4 s.
+  EXPECT_TRUE(PlayPanel::instance->interactionAllowed());
+  EXPECT_EQ(State("/board/cells"), before);
+  EXPECT_EQ(Level().turnLeftCount, 20);
+  EXPECT_TRUE(Played("gem_change"));
 }
