@@ -24,7 +24,8 @@ struct Play {
 };
 
 // What a board text may hold besides plain cells, and the gems that it may place.
-const char* const kElements[] = {"s", "s2", "c1", "C2", "f", "~", "x", "r", "g", "a", "!", "b", "n", "1%", "?"};
+const char* const kElements[] = {"s", "s2", "c1", "C2", "f",  "~", "x", "r", "g",
+                                 "a", "!",  "b",  "n",  "1%", "?", "p", "p2"};
 const char* const kGems[] = {"1-", "2|", "3+", "*", "4b"};
 
 std::string RandomBoard(std::mt19937& random) {

@@ -25,6 +25,7 @@ namespace {
 // A level from a file may leave out its place on the map.
 LevelPtr Placed(LevelLibItem level) {
   constexpr int kUnusedId = 999;
+  if (!ZoneLibrary::instance || ZoneLibrary::instance->items.empty()) throw Error("the catalogs are not loaded yet");
   if (level.id == 0) level.id = kUnusedId;
   if (level.dotID == 0) level.dotID = level.id;
   if (level.type.empty()) level.type = LevelLibItem::TYPE_USUAL;
