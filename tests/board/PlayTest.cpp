@@ -1,5 +1,6 @@
 // Moves on a hand-filled board, through real input.
 
+#include "app/catalogs/Controls.h"
 #include "board/PlayPanel.h"
 #include "driver/board/BoardDriver.h"
 #include "driver/board/BoardStage.h"
@@ -238,4 +239,28 @@ TEST_F(BoardPlayTest, ASwapWithoutAMatchGoesBack) {
   EXPECT_EQ(State("/board/cells"), before);
   EXPECT_EQ(Level().turnLeftCount, 20);
   EXPECT_TRUE(Played("gem_change"));
+}
+
+// The winning bonus ends play once, also when the gear pauses and resumes the board meanwhile, and when the moves left
+// are too few for a single line gem.
+TEST_F(BoardPlayTest, TheWinningBonusEndsPlayOnce) {
+  for (const int movesPerGem : {1, 5}) {
+    SCOPED_TRACE(movesPerGem);
+    BoardDriver::FinishStarting(*driver);
+    Controls::instance->convertingTurnsToLineGemCoef = movesPerGem;
+    std::string text = Board(3);
+    text.insert(text.find("board"), "stars 10 20 30\ngoal gems red 1\n");
+    Open(text);
+    SwapBestMove();
+    for (int tick = 0; tick < 60 * 20; tick += 10) {
+      PlayPanel::instance->Pause();
+      driver->Tick(5);
+      PlayPanel::instance->Resume();
+      driver->Tick(5);
+    }
+    ASSERT_TRUE(Level().TestConditionComplete(0));
+    EXPECT_TRUE(BoardStage::IsDone());
+    EXPECT_EQ(BoardStage::EndsOfPlay(), 1);
+    EXPECT_EQ(Level().turnLeftCount, 0);
+  }
 }

@@ -59,6 +59,7 @@ constexpr int kBoardBoosts[] = {BoostLibrary::ID_GHOST_FIRE,  BoostLibrary::ID_M
                                 BoostLibrary::ID_NUT_CRACKER};
 
 Ref<Node> stage;
+int endsOfPlay = 0;
 Ref<PlayPanel> board;
 std::map<int, Ref<BoostItemController>> buttons;
 
@@ -75,6 +76,7 @@ void Open(Driver& driver, LevelPtr level, int seed) {
   LevelScene::levelLib = level;
   LevelScene::startBoosts = {};
   LevelScene::playDone = false;
+  endsOfPlay = 0;
   Quorvel::Random::InitState(seed);
   EngineRandom::Seed(seed);
   auto data = std::make_shared<LevelData>();
@@ -96,7 +98,11 @@ void Open(Driver& driver, LevelPtr level, int seed) {
   }
 
   board->Load(
-      &scene, data, [] { LevelScene::playDone = true; },
+      &scene, data,
+      [] {
+        LevelScene::playDone = true;
+        ++endsOfPlay;
+      },
       [shards = Ref<ShardFlight>(shards)](Node* parts, Action onDone) {
         if (shards) shards->Show(parts, std::move(onDone));
       });
@@ -117,6 +123,8 @@ void Close() {
 bool IsOpen() { return bool(board); }
 
 bool IsDone() { return LevelScene::playDone; }
+
+int EndsOfPlay() { return endsOfPlay; }
 
 bool IsSettled() { return IsDone() || (board && board->TakesInput()); }
 

@@ -18,6 +18,8 @@ void Close();
 bool IsOpen();
 // Play is over: the board called its end of play, and no window has resumed it.
 bool IsDone();
+// How often the board has called its end of play since it opened.
+int EndsOfPlay();
 // The board is calm and takes input, or play is over.
 bool IsSettled();
 
