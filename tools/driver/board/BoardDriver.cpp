@@ -4,6 +4,7 @@
 #include "app/scenes/SceneManager.h"
 #include "base/Text.h"
 #include "board/PlayPanel.h"
+#include "driver/board/BoardStage.h"
 #include "driver/board/Bot.h"
 #include "engine/EngineRandom.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +25,7 @@ namespace {
 // A level from a file may leave out its place on the map.
 LevelPtr Placed(LevelLibItem level) {
   constexpr int kUnusedId = 999;
+  if (!ZoneLibrary::instance || ZoneLibrary::instance->items.empty()) throw Error("the catalogs are not loaded yet");
   if (level.id == 0) level.id = kUnusedId;
   if (level.dotID == 0) level.dotID = level.id;
   if (level.type.empty()) level.type = LevelLibItem::TYPE_USUAL;
@@ -95,10 +97,19 @@ void SwapCommand(Driver& driver, Arguments& arguments) {
   Swap(driver, from, ReadCell(arguments));
 }
 
+void StageCommand(Driver& driver, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  const int seed = arguments.empty() ? 1 : arguments.Int();
+  FinishStarting(driver);
+  BoardStage::Open(driver, FindLevel(name), seed);
+}
+
 const Driver::StateMember kBoard{"board", DescribeBoard};
 
 const Driver::Command kCommands[] = {
     {"level", OpenLevelCommand},
+    {"stage", StageCommand},
+    {"boost", [](Driver&, Arguments& arguments) { BoardStage::ArmBoost(arguments.Int()); }},
     {"swap", SwapCommand},
     {"cell", [](Driver& driver, Arguments& arguments) { driver.Tap(PointOf(ReadCell(arguments))); }},
     {"autoplay",
