@@ -1,5 +1,5 @@
 // The heaviest play on a full board: two colour bombs swapped together clear it, and the winning bonus turns the moves
-// that are left into line gems. It is played on a bare board, through real input.
+// that are left into line gems. It is played in the level scene, with its HUD, through real input.
 
 #include <algorithm>
 #include <chrono>
@@ -8,7 +8,6 @@
 #include "app/Game.h"
 #include "board/PlayPanel.h"
 #include "driver/board/BoardDriver.h"
-#include "driver/board/BoardStage.h"
 #include "engine/Engine.h"
 #include "level/LevelData.h"
 
@@ -43,11 +42,11 @@ void HeaviestPlay(benchmark::State& state) {
   double gameSeconds = 0, wallSeconds = 0, paintSeconds = 0;
   for ([[maybe_unused]] auto round : state) {
     state.PauseTiming();
-    BoardStage::Open(driver, level, 1);
+    BoardDriver::OpenLevel(driver, level, 1);
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     BoardDriver::Swap(driver, BoardDriver::Cell(4, 4), BoardDriver::Cell(4, 5));
-    for (int tick = 0; !BoardStage::IsDone() && tick < 60 * 60; ++tick) {
+    for (int tick = 0; !BoardDriver::IsDone() && tick < 60 * 60; ++tick) {
       const auto before = std::chrono::steady_clock::now();
       driver.Tick();
       tickSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
@@ -62,7 +61,7 @@ void HeaviestPlay(benchmark::State& state) {
       }
     }
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!BoardStage::IsDone()) state.SkipWithError("play does not end");
+    if (!BoardDriver::IsDone()) state.SkipWithError("play does not end");
   }
   std::ranges::sort(tickSeconds);
   if (tickSeconds.empty()) return;

@@ -3,7 +3,6 @@
 #include "app/catalogs/Controls.h"
 #include "board/PlayPanel.h"
 #include "driver/board/BoardDriver.h"
-#include "driver/board/BoardStage.h"
 #include "driver/board/MoveJudge.h"
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
@@ -28,7 +27,7 @@ class BoardPlayTest : public GameTest {
 protected:
   void Open(const std::string& text) {
     BoardDriver::FinishStarting(*driver);
-    BoardStage::Open(*driver, BoardDriver::LevelFromText(text), 1);
+    BoardDriver::OpenLevel(*driver, BoardDriver::LevelFromText(text), 1);
   }
   LevelData& Level() const { return *PlayPanel::instance->level; }
   int Specials() const {
@@ -40,7 +39,7 @@ protected:
   bool Played(const std::string& sound) {
     return std::ranges::any_of(State("/sounds").items(), [&](const Json& played) { return played == Json(sound); });
   }
-  void Settle() { ASSERT_TRUE(driver->WaitUntil(BoardStage::IsSettled, 60)) << "the board does not calm"; }
+  void Settle() { ASSERT_TRUE(driver->WaitUntil(BoardDriver::IsSettled, 60)) << "the board does not calm"; }
   void SwapBestMove() {
     const std::vector<Move> moves = MoveJudge(*PlayPanel::instance).RankMoves();
     ASSERT_FALSE(moves.empty());
@@ -54,8 +53,8 @@ TEST_F(BoardPlayTest, PressesThatDoNotSwap) {
   const Json before = State("/board");
   const Vec2 middle = BoardDriver::PointOf(BoardDriver::Cell(3, 3));
   driver->Tap({5, 5});
-  driver->Drag({5, 5}, middle, 4);               // From outside the grid.
-  driver->Drag(middle, middle + Vec2(9, 9), 4);  // Less than 11 units either way.
+  driver->Drag({5, 5}, middle, 4);                                                     // From outside the grid.
+  driver->Drag(middle, BoardDriver::PointOf(BoardDriver::Cell(3, 3), Vec2(9, 9)), 4);  // Less than 11 units either way.
   driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(3, 3)));
   driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(5, 5)));  // Not a neighbour: the selection moves.
   Settle();
@@ -84,7 +83,7 @@ TEST_F(BoardPlayTest, TheLastMoveEndsPlay) {
       BoardDriver::Swap(*driver, BoardDriver::Cell(3, 3), BoardDriver::Cell(3, 4));
     }
     Settle();
-    EXPECT_TRUE(BoardStage::IsDone());
+    EXPECT_TRUE(BoardDriver::IsDone());
     EXPECT_EQ(Level().turnLeftCount, 0);
     const int score = Level().score;
     BoardDriver::Swap(*driver, BoardDriver::Cell(0, 0), BoardDriver::Cell(0, 1));
@@ -101,7 +100,7 @@ TEST_F(BoardPlayTest, PlayGoesOnWithBoughtMoves) {
   Open(text);
   SwapBestMove();
   Settle();
-  ASSERT_TRUE(BoardStage::IsDone());
+  ASSERT_TRUE(BoardDriver::IsDone());
   ASSERT_TRUE(Level().TestConditionComplete(0));
   ASSERT_TRUE(Level().IsAllStars());
   // As the window that sells them does.
@@ -118,10 +117,10 @@ TEST_F(BoardPlayTest, PlayGoesOnWithBoughtMoves) {
 // A shuffle that finds no layout with a move ends play as lost by shuffles, so no moves are offered.
 TEST_F(BoardPlayTest, ABoardThatCannotBeShuffledIsLost) {
   BoardDriver::FinishStarting(*driver);
-  BoardStage::Open(*driver, BoardDriver::LevelFromText("moves 5\ncolors 1 2 3\nboard\n1 2 3"), 1);
-  BoardStage::ArmBoost(BoostLibrary::ID_MYSTICAL_VORTEX);
+  BoardDriver::OpenLevel(*driver, BoardDriver::LevelFromText("moves 5\ncolors 1 2 3\nboard\n1 2 3"), 1);
+  BoardDriver::ArmBoost(BoostLibrary::ID_MYSTICAL_VORTEX);
   Settle();
-  EXPECT_TRUE(BoardStage::IsDone());
+  EXPECT_TRUE(BoardDriver::IsDone());
   EXPECT_TRUE(PlayPanel::instance->IsShuffleOverturn());
   EXPECT_EQ(Level().turnLeftCount, 5);
 }
@@ -131,7 +130,7 @@ TEST_F(BoardPlayTest, BoostsHoldTheBoard) {
   for (const int boost : {BoostLibrary::ID_MYSTICAL_VORTEX, BoostLibrary::ID_FIRE_DROPS}) {
     SCOPED_TRACE(boost);
     Open(Board(20));
-    BoardStage::ArmBoost(boost);
+    BoardDriver::ArmBoost(boost);
     driver->Tick(5);
     EXPECT_FALSE(PlayPanel::instance->interactionAllowed());
     SwapBestMove();
@@ -144,7 +143,7 @@ TEST_F(BoardPlayTest, BoostsHoldTheBoard) {
 TEST_F(BoardPlayTest, OneWandMakesOneLineGem) {
   Open(Board(20));
   const int specials = Specials();
-  BoardStage::ArmBoost(BoostLibrary::ID_MAGIC_WAND);
+  BoardDriver::ArmBoost(BoostLibrary::ID_MAGIC_WAND);
   driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(1, 1)));
   driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(5, 5)));
   Settle();
@@ -160,10 +159,10 @@ TEST_F(BoardPlayTest, BoostsOnATinyBoardLetGo) {
                           BoostLibrary::ID_GHOST_FIRE, BoostLibrary::ID_MAGIC_WAND}) {
     SCOPED_TRACE(boost);
     Open("moves 5\ncolors 1 2 3\nboard\n1 2 3");
-    BoardStage::ArmBoost(boost);
+    BoardDriver::ArmBoost(boost);
     driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(0, 1)));
     Settle();
-    if (!BoardStage::IsDone()) EXPECT_TRUE(PlayPanel::instance->interactionAllowed());
+    if (!BoardDriver::IsDone()) EXPECT_TRUE(PlayPanel::instance->interactionAllowed());
   }
 }
 
@@ -212,7 +211,8 @@ TEST_F(BoardPlayTest, MatchesScore) {
   }
 }
 
-// A drag of 10 units either way does nothing; 11 sideways without a match swaps there and back, and costs no move.
+// A drag that comes to 10 units either way, truncated, does nothing; 11 sideways without a match swaps there and back,
+// and costs no move. The level scene zooms its camera, so the units are the board's and not the window's pixels.
 TEST_F(BoardPlayTest, ASwapWithoutAMatchGoesBack) {
   Open(Board(20));
   const std::vector<Move> moves = MoveJudge(*PlayPanel::instance).RankMoves();
@@ -227,12 +227,12 @@ TEST_F(BoardPlayTest, ASwapWithoutAMatchGoesBack) {
   ASSERT_TRUE(from);
   const Json before = State("/board/cells");
   const Vec2 start = BoardDriver::PointOf(from);
-  driver->Drag(start, start + Vec2(10, 10), 4);  // The window shows the screen at one pixel to the unit.
+  driver->Drag(start, BoardDriver::PointOf(from, Vec2(10.5f, -10.5f)), 4);
   Settle();
   EXPECT_EQ(State("/board/cells"), before);
   EXPECT_FALSE(Played("gem_change"));
 
-  driver->Drag(start, start + Vec2(11, 0), 1);
+  driver->Drag(start, BoardDriver::PointOf(from, Vec2(11.5f, 0)), 1);
   EXPECT_FALSE(PlayPanel::instance->interactionAllowed());
   driver->Tick(30);  // The swap there and back takes 0.4 s.
   EXPECT_TRUE(PlayPanel::instance->interactionAllowed());
@@ -259,8 +259,8 @@ TEST_F(BoardPlayTest, TheWinningBonusEndsPlayOnce) {
       driver->Tick(5);
     }
     ASSERT_TRUE(Level().TestConditionComplete(0));
-    EXPECT_TRUE(BoardStage::IsDone());
-    EXPECT_EQ(BoardStage::EndsOfPlay(), 1);
+    EXPECT_TRUE(BoardDriver::IsDone());
+    EXPECT_EQ(BoardDriver::EndsOfPlay(), 1);
     EXPECT_EQ(Level().turnLeftCount, 0);
   }
 }

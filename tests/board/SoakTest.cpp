@@ -7,7 +7,6 @@
 #include "board/views/BoardSpace.h"
 #include "board/views/GemsLayer.h"
 #include "driver/board/BoardDriver.h"
-#include "driver/board/BoardStage.h"
 #include "driver/board/MoveJudge.h"
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
@@ -32,7 +31,8 @@ std::string RandomBoard(std::mt19937& random) {
   std::uniform_int_distribution<int> size(6, 9), percent(0, 99);
   const int rows = size(random), cols = size(random);
   // Some boards are played to their end.
-  std::string text = fmt::format("moves {}\ncolors 1 2 3 4 5\nboard\n", std::uniform_int_distribution(15, 40)(random));
+  std::string text =
+      fmt::format("moves {}\ncolors 1 2 3 4 5\nboosts 19\nboard\n", std::uniform_int_distribution(15, 40)(random));
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       std::string cell = "o";
@@ -53,9 +53,9 @@ std::string RandomBoard(std::mt19937& random) {
 
 // What random boards leave out: portals, holes, shelves that fill diagonally, and the creatures.
 const char* const kFixedBoards[] = {
-    "moves 30\ncolors 1 2 3 4\nboard\n"
+    "moves 30\ncolors 1 2 3 4\nboosts 19\nboard\n"
     "o o o o o o o\no o o o o o o\no o x o x o o\n>1 o o o o o >2\n. . . . . . .\n<1 o o o o o <2&\no o o o o o o",
-    "moves 30\ncolors 1 2 3 4\ngoal runes tree 1\ngoal mice\nboard\n"
+    "moves 30\ncolors 1 2 3 4\nboosts 19\ngoal runes tree 1\ngoal mice\nboard\n"
     "o o o o o o o\no o o o o o o\nm o o ? o o o\no o o o o o o\no o @ o o o o\no x x _ o o o\no o o T o o o",
 };
 
@@ -67,10 +67,10 @@ protected:
   // The state of the board after a move, checked where it is calm.
   void ExpectWhole(const std::string& where) {
     SCOPED_TRACE(where);
-    ASSERT_TRUE(driver->WaitUntil(BoardStage::IsSettled, 90)) << "the board does not calm";
-    if (BoardStage::IsDone()) return;
+    ASSERT_TRUE(driver->WaitUntil(BoardDriver::IsSettled, 90)) << "the board does not calm";
+    if (BoardDriver::IsDone()) return;
     driver->Tick(kBounceTicks);  // A landed gem bounces a little, and nothing waits for that.
-    if (BoardStage::IsDone()) return;
+    if (BoardDriver::IsDone()) return;
     EXPECT_TRUE(Board().interactionAllowed());
     const GemsLayer& views = *Board().gemsLayer;
     std::set<const GemView*> seen;
@@ -125,14 +125,14 @@ protected:
     switch (play.boostId) {
       case 0: BoardDriver::Swap(*driver, from, to); break;
       case BoostLibrary::ID_MOVING_GEMS:
-        BoardStage::ArmBoost(play.boostId);
+        BoardDriver::ArmBoost(play.boostId);
         driver->Drag(BoardDriver::PointOf(from), BoardDriver::PointOf(to), 4);
         break;
       case BoostLibrary::ID_IN_GAME_ADDITIONAL_TURNS:
       case BoostLibrary::ID_MYSTICAL_VORTEX:
       case BoostLibrary::ID_FIRE_DROPS:
-      case BoostLibrary::ID_NUT_CRACKER: BoardStage::ArmBoost(play.boostId); break;
-      default: BoardStage::ArmBoost(play.boostId); driver->Tap(BoardDriver::PointOf(from));
+      case BoostLibrary::ID_NUT_CRACKER: BoardDriver::ArmBoost(play.boostId); break;
+      default: BoardDriver::ArmBoost(play.boostId); driver->Tap(BoardDriver::PointOf(from));
     }
     return play;
   }
@@ -146,10 +146,10 @@ protected:
   Ending PlayBoard(const std::string& text, int seed, std::vector<Play>& plays, bool replay) {
     std::mt19937 random(seed);
     BoardDriver::FinishStarting(*driver);
-    BoardStage::Open(*driver, BoardDriver::LevelFromText(text), seed);
+    BoardDriver::OpenLevel(*driver, BoardDriver::LevelFromText(text), seed);
     ExpectWhole("at the start");
     for (int index = 0; index < (replay ? static_cast<int>(plays.size()) : kMovesPerBoard); ++index) {
-      if (BoardStage::IsDone() || HasFailure()) break;
+      if (BoardDriver::IsDone() || HasFailure()) break;
       const Play play = PlayMove(random, replay ? std::optional(plays[index]) : std::nullopt);
       if (!replay) plays.push_back(play);
       ExpectWhole(fmt::format("after move {} ({} {},{} {},{})", index, play.boostId, play.fromRow, play.fromCol,

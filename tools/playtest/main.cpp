@@ -12,7 +12,6 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "driver/board/BoardDriver.h"
-#include "driver/board/BoardStage.h"
 #include "driver/board/Bot.h"
 #include "level/catalogs/LevelLibrary.h"
 #include "playtest/ChildProcesses.h"
@@ -23,7 +22,6 @@ struct Flags {
   std::vector<std::string> dots, files;
   std::string type;
   int seeds = 40, firstSeed = 1;
-  bool bare = false;  // On the board alone, without the level scene around it.
   int jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
 };
 
@@ -74,15 +72,11 @@ Json ListLevels(const Flags& flags) {
   return levels;
 }
 
-Json PlayOnce(const std::string& name, int seed, bool bare) {
+Json PlayOnce(const std::string& name, int seed) {
   FreshGame game;
   Json run;
   try {
-    if (bare) {
-      BoardStage::Open(game.driver, BoardDriver::FindLevel(name), seed);
-    } else {
-      BoardDriver::OpenLevel(game.driver, BoardDriver::FindLevel(name), seed);
-    }
+    BoardDriver::OpenLevel(game.driver, BoardDriver::FindLevel(name), seed);
     run = ToJson(Bot(game.driver).Play());
   } catch (const Bot::Stuck& stuck) {
     run.Set("stuck", stuck.what());
@@ -141,7 +135,7 @@ bool Playtest(const Flags& flags) {
   for (std::size_t index = 0; index < levels.size(); ++index) {
     const std::string name = levels[index]["name"].AsText();
     for (int seed = flags.firstSeed; seed < flags.firstSeed + flags.seeds; ++seed) {
-      processes.Start([=] { return PlayOnce(name, seed, flags.bare); },
+      processes.Start([=] { return PlayOnce(name, seed); },
                       [&, index, name, seed](const Json& run) {
                         for (const char* trouble : {"stuck", "error"}) {
                           if (!run.Has(trouble)) continue;
@@ -167,7 +161,6 @@ int main(int argc, char** argv) try {
   app.add_option("--type", flags.type, "Only levels of this type; with --dots the default is usual");
   app.add_option("--seeds", flags.seeds, "Runs per level")->check(CLI::PositiveNumber)->capture_default_str();
   app.add_option("--first-seed", flags.firstSeed, "The seed of the first run")->capture_default_str();
-  app.add_flag("--bare", flags.bare, "Play on the board alone, with no level scene, HUD or windows");
   app.add_option("--jobs", flags.jobs, "Runs at a time; by default one per core")->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
   return Playtest(flags) ? 0 : 1;
