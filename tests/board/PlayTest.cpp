@@ -7,6 +7,8 @@
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "support/Fixtures.h"
+#include "ui/windows/WindowController.h"
+#include "ui/windows/WindowsManager.h"
 
 namespace {
 
@@ -103,7 +105,14 @@ TEST_F(BoardPlayTest, PlayGoesOnWithBoughtMoves) {
   ASSERT_TRUE(BoardDriver::IsDone());
   ASSERT_TRUE(Level().TestConditionComplete(0));
   ASSERT_TRUE(Level().IsAllStars());
-  // As the window that sells them does.
+  ASSERT_TRUE(driver->WaitUntil(BoardDriver::HasOpenWindow, 5));
+  ASSERT_EQ(State("/windows"), Json::Parse(R"(["LevelWinWindowController"])"));
+  // The moves come as the window that sells them brings them: it goes, and the board stays. Closing the window of a
+  // won level would leave for the map, so it is taken away.
+  WindowsManager& windows = *WindowsManager::instance;
+  for (const Ref<WindowController>& window : windows.OpenedWindows()) DestroyNow(&window->node());
+  windows.RemoveNullWindow();
+  windows.RemoveIdleCurtain();
   Level().ForcedAddTurns(5);
   PlayPanel::instance->isPrimaryPlayLoop = false;
   PlayPanel::instance->ResumeGame();

@@ -8,6 +8,9 @@
 #include "board/views/GemsLayer.h"
 #include "driver/board/BoardDriver.h"
 #include "driver/board/MoveJudge.h"
+#include "engine/input/Collider.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "support/Fixtures.h"
@@ -30,9 +33,9 @@ const char* const kGems[] = {"1-", "2|", "3+", "*", "4b"};
 std::string RandomBoard(std::mt19937& random) {
   std::uniform_int_distribution<int> size(6, 9), percent(0, 99);
   const int rows = size(random), cols = size(random);
-  // Some boards are played to their end.
-  std::string text =
-      fmt::format("moves {}\ncolors 1 2 3 4 5\nboosts 19\nboard\n", std::uniform_int_distribution(15, 40)(random));
+  // Some boards are played to their end, and on some a timer bomb runs out.
+  std::string text = fmt::format("moves {}\ncolors 1 2 3 4 5\nboosts 19\nfuse 12\nboard\n",
+                                 std::uniform_int_distribution(15, 40)(random));
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       std::string cell = "o";
@@ -72,6 +75,12 @@ protected:
     driver->Tick(kBounceTicks);  // A landed gem bounces a little, and nothing waits for that.
     if (BoardDriver::IsDone()) return;
     EXPECT_TRUE(Board().interactionAllowed());
+    if (!BoardDriver::HasOpenWindow()) {
+      // Presses must reach the board, or the moves after them would be lost without a trace.
+      const CellData* middle = Level().cells.list[Level().cells.list.size() / 2];
+      const Ref<Collider> cover = Pointer::HitTest(NodeToScreen(Board().node()).Apply(Vec2(BoardSpace::At(middle))));
+      if (cover && !cover->node().FindAbove<PlayPanel>()) ADD_FAILURE() << cover->node().path() << " covers the board";
+    }
     const GemsLayer& views = *Board().gemsLayer;
     std::set<const GemView*> seen;
     for (const CellData* cell : Level().cells.list) {
@@ -149,7 +158,8 @@ protected:
     BoardDriver::OpenLevel(*driver, BoardDriver::LevelFromText(text), seed);
     ExpectWhole("at the start");
     for (int index = 0; index < (replay ? static_cast<int>(plays.size()) : kMovesPerBoard); ++index) {
-      if (BoardDriver::IsDone() || HasFailure()) break;
+      // A window over the board, such as the offer of moves when a timer bomb runs out, ends the moves on it too.
+      if (BoardDriver::IsDone() || BoardDriver::HasOpenWindow() || HasFailure()) break;
       const Play play = PlayMove(random, replay ? std::optional(plays[index]) : std::nullopt);
       if (!replay) plays.push_back(play);
       ExpectWhole(fmt::format("after move {} ({} {},{} {},{})", index, play.boostId, play.fromRow, play.fromCol,
