@@ -26,12 +26,16 @@ namespace {
 constexpr float kEffectDepth = -9;
 constexpr float kVortexGuardTime = 0.1f, kFireDropsGuardTime = 0.3f;
 
+// A board may be played without its HUD, as in the tests.
 void DeselectBar() {
+  if (!LevelUI::instance) return;
   LevelUI::instance->LandscapeBoostsPanel()->UnactiveAll();
   LevelUI::instance->PortraitBoostsPanel()->UnactiveAll();
 }
 
-void EnableBar(bool enabled) { LevelUI::instance->SetBoostsEnabled(enabled); }
+void EnableBar(bool enabled) {
+  if (LevelUI::instance) LevelUI::instance->SetBoostsEnabled(enabled);
+}
 
 bool HoldsUnshieldedCoin(const CellData* cell) {
   return cell->HoldsGem(GemLibrary::ID_COIN) && !cell->hasFetter && !cell->shell && !cell->shellColor;
@@ -96,7 +100,10 @@ void PlayPanel::SpendBoost(int boostId) {
 
 void PlayPanel::FlyWandTo(CellData* cell, Action onArrival) {
   AddInteractionLock("Wand");
-  activeBoost->BoostStick()->AnimateToCell(cellsLayer->ViewOf(cell), Bind(this, std::move(onArrival)));
+  // Without a bar on screen there is no wand to fly.
+  const Ref<BoostStickController> wand = activeBoost->BoostStick();
+  if (!wand) return onArrival();
+  wand->AnimateToCell(cellsLayer->ViewOf(cell), Bind(this, std::move(onArrival)));
 }
 
 void PlayPanel::PutWandAway() {

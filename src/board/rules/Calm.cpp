@@ -152,7 +152,7 @@ void PlayPanel::PlayShuffle() {
   const int x = center->col * CELL_WIDTH, y = center->row * CELL_HEIGHT;
   const auto onSettled = [this] {
     isShuffling = false;
-    LevelUI::instance->SetBoostsEnabled(true);
+    if (LevelUI::instance) LevelUI::instance->SetBoostsEnabled(true);
     CheckMatches();
     Resume();
     RemoveInteractionLock("ShuffleGems");
@@ -210,7 +210,7 @@ void PlayPanel::ResumeGame() {
   // A shuffle can be under way behind the offer to reset the timer bombs.
   interactionLockCount = isShuffling ? 1 : 0;
   CheckTimer();
-  LevelUI::instance->SetBoostsEnabled(true);
+  if (LevelUI::instance) LevelUI::instance->SetBoostsEnabled(true);
   if (interactionAllowed()) LookForMove();
 }
 

@@ -249,11 +249,8 @@ void PlayPanel::AddScoreAt(CellData* cell, int score) {
 }
 
 void PlayPanel::ShowScorePopupAtCell(CellData* cell, int score) {
-  // TODO(board): Get<ScorePopup>()
-  const auto& parts = Instantiate(*scorePopupPrefab).componentList();
-  auto& popup = static_cast<ScorePopup&>(**std::ranges::find_if(parts, [](auto& part) {
-    return TypeName([](Component* c) -> const std::type_info& { return typeid(*c); }(part.get())) == "ScorePopup";
-  }));
+  if (!scorePopupPrefab) return;  // A board without its HUD shows no points.
+  auto& popup = Instantiate(*scorePopupPrefab).Get<ScorePopup>();
   popup.Load(score);
   popup.SetPosition(ToWorld(BoardSpace::At(cell, kPopupDepth)));
 }

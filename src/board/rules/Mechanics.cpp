@@ -148,7 +148,8 @@ void PlayPanel::TryBuyTimerBombBoost(int timeStamp, GemPtr gem) {
     Resume();
     RemoveInteractionLock("TryBuyTimerBombBoost");
     const BoostPtr boost = BoostLibrary::instance->GetItem(BoostLibrary::ID_ADDITIONAL_TURN_AFTER_LOSE_BOMB);
-    if (!boost) return PlayDone();
+    // Without the offer (a board played without its windows) the level is lost.
+    if (!boost || !WindowsManager::instance) return PlayDone();
     WindowsManager::instance->ShowAdditionalMoves(level.get(), boost, onPaid);
     if (!IsMoveLevel()) level->StopTimer();
   };

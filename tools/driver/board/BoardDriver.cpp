@@ -2,19 +2,24 @@
 
 #include "app/catalogs/Controls.h"
 #include "app/scenes/SceneManager.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "board/PlayPanel.h"
 #include "driver/board/Bot.h"
 #include "engine/EngineRandom.h"
 #include "engine/scene/Scene.h"
 #include "level/LevelData.h"
+#include "level/catalogs/BoostLibrary.h"
 #include "level/catalogs/LevelLibrary.h"
 #include "level/catalogs/ZoneLibrary.h"
 #include "levelscene/LevelScene.h"
+#include "levelscene/boosts/BoostItemController.h"
+#include "levelscene/boosts/BoostsPanelController.h"
 #include "levelscene/hud/LevelUI.h"
 #include "mechanics/tutorial/TutorialHint.h"
 #include "mechanics/tutorial/TutorialLevel.h"
 #include "pack/levels/LevelText.h"
+#include "player/UserData.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace BoardDriver {
@@ -24,6 +29,7 @@ namespace {
 // A level from a file may leave out its place on the map.
 LevelPtr Placed(LevelLibItem level) {
   constexpr int kUnusedId = 999;
+  if (!ZoneLibrary::instance || ZoneLibrary::instance->items.empty()) throw Error("the catalogs are not loaded yet");
   if (level.id == 0) level.id = kUnusedId;
   if (level.dotID == 0) level.dotID = level.id;
   if (level.type.empty()) level.type = LevelLibItem::TYPE_USUAL;
@@ -45,6 +51,28 @@ LevelPtr LevelFromFile(const std::string& file) {
 bool IsSceneSettled() {
   const Ref<SceneManager> scenes = SceneManager::instance;
   return scenes && !scenes->IsSwitching() && !Scene::IsLoading() && !scenes->splash;
+}
+
+// Counts the board's ends of play, which it logs, from the opening of a level on.
+struct EndsOfPlayCounter : Object {
+  int count = 0;
+  EndsOfPlayCounter() {
+    Log::onMessage.Add(this, [this](const LogMessage& message) { count += message.text == "PlayDone"; });
+  }
+};
+EndsOfPlayCounter& Ends() {
+  static EndsOfPlayCounter counter;
+  return counter;
+}
+
+// The bar of the layout that is showing.
+Ref<BoostsPanelController> ShownBoostsBar() {
+  if (!LevelUI::instance) return nullptr;
+  for (const Ref<BoostsPanelController>& bar :
+       {LevelUI::instance->LandscapeBoostsPanel(), LevelUI::instance->PortraitBoostsPanel()}) {
+    if (bar && bar->node().IsActiveInHierarchy()) return bar;
+  }
+  return nullptr;
 }
 
 bool AwaitsTutorial() {
@@ -99,6 +127,7 @@ const Driver::StateMember kBoard{"board", DescribeBoard};
 
 const Driver::Command kCommands[] = {
     {"level", OpenLevelCommand},
+    {"boost", [](Driver&, Arguments& arguments) { ArmBoost(arguments.Int()); }},
     {"swap", SwapCommand},
     {"cell", [](Driver& driver, Arguments& arguments) { driver.Tap(PointOf(ReadCell(arguments))); }},
     {"autoplay",
@@ -137,6 +166,7 @@ void OpenLevel(Driver& driver, LevelPtr level, std::optional<int> seed, std::vec
   const std::string usualRange = controls->levelSeedRange;
   if (seed) controls->levelSeedRange = fmt::format("{0},{0}", *seed);
   const Ref<PlayPanel> earlier = PlayPanel::instance;
+  Ends().count = 0;
   SceneManager::instance->ShowLevel(std::move(level), std::move(startBoosts));
   const bool loaded = driver.WaitUntil([&] { return !earlier && PlayPanel::IsAvailable(); });
   controls->levelSeedRange = usualRange;
@@ -150,6 +180,35 @@ void OpenLevel(Driver& driver, LevelPtr level, std::optional<int> seed, std::vec
 
 bool TakesInput() { return PlayPanel::IsAvailable() && PlayPanel::instance->TakesInput() && LevelUI::onDrag; }
 
+bool IsDone() { return LevelScene::playDone; }
+
+bool IsSettled() { return IsDone() || TakesInput(); }
+
+int EndsOfPlay() { return Ends().count; }
+
+void ArmBoost(int boostId) {
+  if (!PlayPanel::IsAvailable()) throw Error("no level is being played");
+  PlayPanel& board = *PlayPanel::instance;
+  const BoostPtr boost = BoostLibrary::instance->GetItem(boostId);
+  if (!boost) throw Error("there is no boost {}", boostId);
+  UserData& user = UserData::instance();
+  if (user.boosts.GetValue(boostId) <= 0) user.AddBoost(boostId, 1);
+  const Ref<BoostsPanelController> bar = ShownBoostsBar();
+  if (const Ref<BoostItemController> button = bar ? bar->FindBoostItem(boostId) : nullptr) {
+    return button->clickCallback(*button);
+  }
+  if (boost->type == BoostLibItem::TYPE_ACTION) throw Error("the boosts bar offers no boost {}", boostId);
+  Node& scene = *board.node().parent();
+  const std::string name = fmt::format("Boost{}", boostId);
+  Ref<BoostItemController> button =
+      scene.FindChild(name) ? scene.FindChild(name)->Find<BoostItemController>() : nullptr;
+  if (!button) {
+    button = Node::Create(name, &scene).Add<BoostItemController>();
+    button->Load(boost, nullptr);
+  }
+  board.OnBoostClick(button.get());
+}
+
 bool HasOpenWindow() { return WindowsManager::instance && !WindowsManager::instance->OpenedWindows().empty(); }
 
 CellData* Cell(int row, int col) {
@@ -159,8 +218,8 @@ CellData* Cell(int row, int col) {
   return cell;
 }
 
-Vec2 PointOf(const CellData* cell) {
-  return Driver::ToWindow(NodeToScreen(PlayPanel::instance->node()).Apply(Vec2(BoardSpace::At(cell))));
+Vec2 PointOf(const CellData* cell, Vec2 offset) {
+  return Driver::ToWindow(NodeToScreen(PlayPanel::instance->node()).Apply(Vec2(BoardSpace::At(cell)) + offset));
 }
 
 void Swap(Driver& driver, const CellData* from, const CellData* to) { driver.Drag(PointOf(from), PointOf(to), 1); }

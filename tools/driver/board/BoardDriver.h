@@ -22,12 +22,22 @@ void OpenLevel(Driver& driver, LevelPtr level, std::optional<int> seed, std::vec
 
 // The board of the level being played is ready for the player's next move.
 bool TakesInput();
+// Play is over: the board called its end of play, and nothing has resumed it.
+bool IsDone();
+// The board is calm and takes input, or play is over.
+bool IsSettled();
+// How often the board has called its end of play since the level opened.
+int EndsOfPlay();
+// Arms a boost as a tap on its button in the boosts bar would, scrolled into view or not. A player who holds none is
+// given one first, as a purchase would. A boost that the bar does not offer, such as more moves, is armed as the
+// button of its own would arm it.
+void ArmBoost(int boostId);
 bool HasOpenWindow();
 
 // Throws outside a level and outside its grid.
 CellData* Cell(int row, int col);
-// The middle of the cell, in window pixels.
-Vec2 PointOf(const CellData* cell);
+// The middle of the cell, moved by `offset` in the board's units, in window pixels.
+Vec2 PointOf(const CellData* cell, Vec2 offset = Vec2(0));
 void Swap(Driver& driver, const CellData* from, const CellData* to);
 
 }  // namespace BoardDriver

@@ -1,0 +1,275 @@
+// Moves on a hand-filled board, through real input.
+
+#include "app/catalogs/Controls.h"
+#include "board/PlayPanel.h"
+#include "driver/board/BoardDriver.h"
+#include "driver/board/MoveJudge.h"
+#include "level/LevelData.h"
+#include "level/catalogs/BoostLibrary.h"
+#include "support/Fixtures.h"
+#include "ui/windows/WindowController.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace {
+
+// A board of 7 by 7, filled from the seed but for the gems placed.
+std::string Board(int moves, std::map<std::pair<int, int>, std::string> placed = {}) {
+  std::string text = fmt::format("moves {}\ncolors 1 2 3 4\nboard\n", moves);
+  for (int row = 0; row < 7; ++row) {
+    for (int col = 0; col < 7; ++col) {
+      const auto word = placed.find({row, col});
+      text += word != placed.end() ? word->second : "o";
+      text += col < 6 ? " " : "\n";
+    }
+  }
+  return text;
+}
+
+class BoardPlayTest : public GameTest {
+protected:
+  void Open(const std::string& text) {
+    BoardDriver::FinishStarting(*driver);
+    BoardDriver::OpenLevel(*driver, BoardDriver::LevelFromText(text), 1);
+  }
+  LevelData& Level() const { return *PlayPanel::instance->level; }
+  int Specials() const {
+    int count = 0;
+    for (const GemPtr& gem : Level().gems.list) count += !GemLibrary::IsSimpleItem(gem->libItem);
+    return count;
+  }
+  // Among the last few sounds.
+  bool Played(const std::string& sound) {
+    return std::ranges::any_of(State("/sounds").items(), [&](const Json& played) { return played == Json(sound); });
+  }
+  void Settle() { ASSERT_TRUE(driver->WaitUntil(BoardDriver::IsSettled, 60)) << "the board does not calm"; }
+  void SwapBestMove() {
+    const std::vector<Move> moves = MoveJudge(*PlayPanel::instance).RankMoves();
+    ASSERT_FALSE(moves.empty());
+    BoardDriver::Swap(*driver, moves.front().from, moves.front().to);
+  }
+};
+
+// Presses that hit nothing, and drags too short to swap, change nothing.
+TEST_F(BoardPlayTest, PressesThatDoNotSwap) {
+  Open(Board(20));
+  const Json before = State("/board");
+  const Vec2 middle = BoardDriver::PointOf(BoardDriver::Cell(3, 3));
+  driver->Tap({5, 5});
+  driver->Drag({5, 5}, middle, 4);                                                     // From outside the grid.
+  driver->Drag(middle, BoardDriver::PointOf(BoardDriver::Cell(3, 3), Vec2(9, 9)), 4);  // Less than 11 units either way.
+  driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(3, 3)));
+  driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(5, 5)));  // Not a neighbour: the selection moves.
+  Settle();
+  EXPECT_EQ(State("/board"), before);
+}
+
+// The last move ends play, also when a combo clears much of the board; nothing can be swapped after it.
+TEST_F(BoardPlayTest, TheLastMoveEndsPlay) {
+  struct Case {
+    const char* name;
+    std::map<std::pair<int, int>, std::string> placed;
+  };
+  const Case cases[] = {
+      {"a match", {}},
+      {"two colour bombs", {{{3, 3}, "*"}, {{3, 4}, "*"}}},
+      {"a colour bomb and a line gem", {{{3, 3}, "*"}, {{3, 4}, "2-"}}},
+      {"a colour bomb and a bomb", {{{3, 3}, "*"}, {{3, 4}, "2+"}}},
+      {"two bombs", {{{3, 3}, "1+"}, {{3, 4}, "2+"}}},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    Open(Board(1, one.placed));
+    if (one.placed.empty()) {
+      SwapBestMove();
+    } else {
+      BoardDriver::Swap(*driver, BoardDriver::Cell(3, 3), BoardDriver::Cell(3, 4));
+    }
+    Settle();
+    EXPECT_TRUE(BoardDriver::IsDone());
+    EXPECT_EQ(Level().turnLeftCount, 0);
+    const int score = Level().score;
+    BoardDriver::Swap(*driver, BoardDriver::Cell(0, 0), BoardDriver::Cell(0, 1));
+    driver->Tick(60);
+    EXPECT_EQ(Level().score, score);
+  }
+}
+
+// Bought moves after a won level with all stars are played like any others.
+TEST_F(BoardPlayTest, PlayGoesOnWithBoughtMoves) {
+  // The first move meets the goal, and the moves left become line gems.
+  std::string text = Board(3);
+  text.insert(text.find("board"), "stars 10 20 30\ngoal gems red 1\n");
+  Open(text);
+  SwapBestMove();
+  Settle();
+  ASSERT_TRUE(BoardDriver::IsDone());
+  ASSERT_TRUE(Level().TestConditionComplete(0));
+  ASSERT_TRUE(Level().IsAllStars());
+  ASSERT_TRUE(driver->WaitUntil(BoardDriver::HasOpenWindow, 5));
+  ASSERT_EQ(State("/windows"), Json::Parse(R"(["LevelWinWindowController"])"));
+  // The moves come as the window that sells them brings them: it goes, and the board stays. Closing the window of a
+  // won level would leave for the map, so it is taken away.
+  WindowsManager& windows = *WindowsManager::instance;
+  for (const Ref<WindowController>& window : windows.OpenedWindows()) DestroyNow(&window->node());
+  windows.RemoveNullWindow();
+  windows.RemoveIdleCurtain();
+  Level().ForcedAddTurns(5);
+  PlayPanel::instance->isPrimaryPlayLoop = false;
+  PlayPanel::instance->ResumeGame();
+  Settle();
+  ASSERT_TRUE(PlayPanel::instance->TakesInput());
+  SwapBestMove();
+  Settle();
+  EXPECT_EQ(Level().turnLeftCount, 4);
+}
+
+// A shuffle that finds no layout with a move ends play as lost by shuffles, so no moves are offered.
+TEST_F(BoardPlayTest, ABoardThatCannotBeShuffledIsLost) {
+  BoardDriver::FinishStarting(*driver);
+  BoardDriver::OpenLevel(*driver, BoardDriver::LevelFromText("moves 5\ncolors 1 2 3\nboard\n1 2 3"), 1);
+  BoardDriver::ArmBoost(BoostLibrary::ID_MYSTICAL_VORTEX);
+  Settle();
+  EXPECT_TRUE(BoardDriver::IsDone());
+  EXPECT_TRUE(PlayPanel::instance->IsShuffleOverturn());
+  EXPECT_EQ(Level().turnLeftCount, 5);
+}
+
+// While the vortex whirls the gems, or fire drops fly, a swap does nothing; neither boost spends a move.
+TEST_F(BoardPlayTest, BoostsHoldTheBoard) {
+  for (const int boost : {BoostLibrary::ID_MYSTICAL_VORTEX, BoostLibrary::ID_FIRE_DROPS}) {
+    SCOPED_TRACE(boost);
+    Open(Board(20));
+    BoardDriver::ArmBoost(boost);
+    driver->Tick(5);
+    EXPECT_FALSE(PlayPanel::instance->interactionAllowed());
+    SwapBestMove();
+    Settle();
+    EXPECT_EQ(Level().turnLeftCount, 20);
+  }
+}
+
+// Two quick presses with one wand make one line gem.
+TEST_F(BoardPlayTest, OneWandMakesOneLineGem) {
+  Open(Board(20));
+  const int specials = Specials();
+  BoardDriver::ArmBoost(BoostLibrary::ID_MAGIC_WAND);
+  driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(1, 1)));
+  driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(5, 5)));
+  Settle();
+  EXPECT_EQ(Specials(), specials + 1);
+  EXPECT_EQ(Level().turnLeftCount, 20);
+}
+
+}  // namespace
+
+// On a board of three cells the boosts find fewer targets than they would like, and must still let go of it.
+TEST_F(BoardPlayTest, BoostsOnATinyBoardLetGo) {
+  for (const int boost : {BoostLibrary::ID_FIRE_DROPS, BoostLibrary::ID_MAGIC_CROSS, BoostLibrary::ID_COLOR_BOMB,
+                          BoostLibrary::ID_GHOST_FIRE, BoostLibrary::ID_MAGIC_WAND}) {
+    SCOPED_TRACE(boost);
+    Open("moves 5\ncolors 1 2 3\nboard\n1 2 3");
+    BoardDriver::ArmBoost(boost);
+    driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(0, 1)));
+    Settle();
+    if (!BoardDriver::IsDone()) EXPECT_TRUE(PlayPanel::instance->interactionAllowed());
+  }
+}
+
+// Nine rows of three columns with no generator, so that nothing falls into the top rows: four colours laid so that
+// no line stands, and colours 5 and 6 placed.
+std::string StillBoard(const std::map<std::pair<int, int>, std::string>& placed) {
+  std::string text = "moves 20\ncolors 1 2 3 4 5 6\ngenerators marked\nboard\n";
+  for (int row = 0; row < 9; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const auto word = placed.find({row, col});
+      text += word != placed.end() ? word->second : std::to_string((col + 2 * row) % 4 + 1);
+      text += col < 2 ? " " : "\n";
+    }
+  }
+  return text;
+}
+
+// Matches in the top rows, where nothing falls after them: a simple gem is worth 10, and the second match of a swap
+// counts double. The rest of the board has no move.
+TEST_F(BoardPlayTest, MatchesScore) {
+  struct Case {
+    const char* name;
+    std::map<std::pair<int, int>, std::string> placed;
+    int score, selfMatches, allMatches;
+    std::vector<std::string> sounds;
+  };
+  const Case cases[] = {
+      {"a three", {{{0, 0}, "5"}, {{0, 1}, "5"}, {{1, 2}, "5"}}, 30, 1, 1, {"gem_expl_1"}},
+      {"two threes",
+       {{{0, 0}, "5"}, {{0, 1}, "5"}, {{1, 2}, "5"}, {{1, 0}, "6"}, {{1, 1}, "6"}, {{0, 2}, "6"}},
+       90,
+       1,
+       2,
+       {"gem_expl_1", "gem_expl_2"}},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    Open(StillBoard(one.placed));
+    BoardDriver::Swap(*driver, BoardDriver::Cell(1, 2), BoardDriver::Cell(0, 2));
+    driver->Tick(30);  // Long after the swap, and before the dead board left behind is shuffled.
+    EXPECT_EQ(Level().score, one.score);
+    EXPECT_EQ(Level().turnLeftCount, 19);
+    EXPECT_EQ(PlayPanel::match3Self.match3, one.selfMatches);
+    EXPECT_EQ(PlayPanel::match3All.match3, one.allMatches);
+    for (const std::string& sound : one.sounds) EXPECT_TRUE(Played(sound)) << sound;
+  }
+}
+
+// A drag that comes to 10 units either way, truncated, does nothing; 11 sideways without a match swaps there and back,
+// and costs no move. The level scene zooms its camera, so the units are the board's and not the window's pixels.
+TEST_F(BoardPlayTest, ASwapWithoutAMatchGoesBack) {
+  Open(Board(20));
+  const std::vector<Move> moves = MoveJudge(*PlayPanel::instance).RankMoves();
+  CellData* from = nullptr;
+  for (CellData* cell : Level().cells.list) {
+    if (!cell->rightCell || !cell->gem || !cell->rightCell->gem) continue;
+    const bool isMove = std::ranges::any_of(moves, [&](const Move& move) {
+      return (move.from == cell && move.to == cell->rightCell) || (move.to == cell && move.from == cell->rightCell);
+    });
+    if (!isMove) from = cell;
+  }
+  ASSERT_TRUE(from);
+  const Json before = State("/board/cells");
+  const Vec2 start = BoardDriver::PointOf(from);
+  driver->Drag(start, BoardDriver::PointOf(from, Vec2(10.5f, -10.5f)), 4);
+  Settle();
+  EXPECT_EQ(State("/board/cells"), before);
+  EXPECT_FALSE(Played("gem_change"));
+
+  driver->Drag(start, BoardDriver::PointOf(from, Vec2(11.5f, 0)), 1);
+  EXPECT_FALSE(PlayPanel::instance->interactionAllowed());
+  driver->Tick(30);  // The swap there and back takes 0.4 s.
+  EXPECT_TRUE(PlayPanel::instance->interactionAllowed());
+  EXPECT_EQ(State("/board/cells"), before);
+  EXPECT_EQ(Level().turnLeftCount, 20);
+  EXPECT_TRUE(Played("gem_change"));
+}
+
+// The winning bonus ends play once, also when the gear pauses and resumes the board meanwhile, and when the moves left
+// are too few for a single line gem.
+TEST_F(BoardPlayTest, TheWinningBonusEndsPlayOnce) {
+  for (const int movesPerGem : {1, 5}) {
+    SCOPED_TRACE(movesPerGem);
+    BoardDriver::FinishStarting(*driver);
+    Controls::instance->convertingTurnsToLineGemCoef = movesPerGem;
+    std::string text = Board(3);
+    text.insert(text.find("board"), "stars 10 20 30\ngoal gems red 1\n");
+    Open(text);
+    SwapBestMove();
+    for (int tick = 0; tick < 60 * 20; tick += 10) {
+      PlayPanel::instance->Pause();
+      driver->Tick(5);
+      PlayPanel::instance->Resume();
+      driver->Tick(5);
+    }
+    ASSERT_TRUE(Level().TestConditionComplete(0));
+    EXPECT_TRUE(BoardDriver::IsDone());
+    EXPECT_EQ(BoardDriver::EndsOfPlay(), 1);
+    EXPECT_EQ(Level().turnLeftCount, 0);
+  }
+}
