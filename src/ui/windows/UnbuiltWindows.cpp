@@ -11,7 +11,6 @@ void WindowsManager::ShowAdditionalMoves(LevelData*, BoostPtr, Action) {}
 
 // TODO(map): the map's windows.
 void WindowsManager::ShowDailyBonus() {}
-void WindowsManager::ShowOpenTale(int) {}
 void WindowsManager::ShowIntegrationWindow(const std::string&) {}
 void WindowsManager::ShowIntegrationRewardWindow() {}
 
