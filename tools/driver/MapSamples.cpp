@@ -6,6 +6,7 @@ constexpr int kFirstTale = 2;
 
 const WindowSample kSamples[] = {
     {"ShowOpenTale", [](WindowsManager& windows) { windows.ShowOpenTale(kFirstTale); }},
+    {"ShowDailyBonus", [](WindowsManager& windows) { windows.ShowDailyBonus(); }},
 };
 
 }  // namespace

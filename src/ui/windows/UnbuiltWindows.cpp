@@ -10,7 +10,6 @@ void WindowsManager::ShowAbortLevel() {}
 void WindowsManager::ShowAdditionalMoves(LevelData*, BoostPtr, Action) {}
 
 // TODO(map): the map's windows.
-void WindowsManager::ShowDailyBonus() {}
 void WindowsManager::ShowIntegrationWindow(const std::string&) {}
 void WindowsManager::ShowIntegrationRewardWindow() {}
 
