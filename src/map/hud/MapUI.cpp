@@ -60,6 +60,7 @@ void MapUI::Fields(FieldList& fields) {
   fields("mailBtn", mailBtn)("mailBtnCounter", mailBtnCounter)("mailIcon", mailIcon)("mailSocialIcon", mailSocialIcon);
   fields("starsCountLabel", starsCountLabel)("viralityCountLabel", viralityCountLabel);
   fields("supersaleButton", _supersaleButton)("integrationButtons", _integrationButtonGridController);
+  fields("zoneTitleLabel", zoneTitleLabel);
 }
 
 // The rows of buttons are grids, which close their gaps by themselves whenever a button shows or hides.
@@ -114,6 +115,7 @@ void MapUI::CheckBulbylator() {
 void MapUI::ShowStars() {
   const ZonePtr zone = ZoneLibrary::instance->GetItem(MapScene::currentZoneID);
   if (!zone) return;
+  if (zoneTitleLabel) zoneTitleLabel->SetKey(zone->title);
   starsCountLabel->SetText(fmt::format("{}/{}", UserData::instance().levelStatistics.GetZoneStarCount(*zone),
                                        LevelLibrary::GRADING_COUNT * zone->levels.size()));
 }

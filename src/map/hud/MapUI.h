@@ -52,6 +52,7 @@ private:
   Ref<Button> bookBtn, bulbulyatorBtn, dailyBonusBtn, fortuneBtn, friendsBtn, mailBtn, marketBtn;
   Ref<Node> dailyBonusBtnNotification, mailBtnCounter, mailIcon, mailSocialIcon, _supersaleButton;
   Ref<Label> starsCountLabel, viralityCountLabel;
+  Ref<Label> zoneTitleLabel;  // The tale's name, on the ribbon at the top.
   Ref<IntegrationButtonsGridController> _integrationButtonGridController;
   DateTime currentTime;  // The server's, when the screen started.
 };

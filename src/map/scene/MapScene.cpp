@@ -96,8 +96,17 @@ void MapScene::Load() {
   pillowsTransform = node().Child("PillowsAndDots/Pillows");
   friendsTransform = node().Child("Friends");
   charactersTransform = node().Child("Characters");
-  if (currentZoneID == 0) currentZoneID = kFallbackZone;
+  currentZoneID = KnownZone(currentZoneID);
   LoadMap(currentZoneID);
+}
+
+// Zone 0, and a zone that the catalog does not know, stand for the first tale: the map of another would never come.
+int MapScene::KnownZone(int zoneId) {
+  const ZoneLibrary& zones = *ZoneLibrary::instance;
+  if (zoneId != 0 && zones.GetItem(zoneId)) return zoneId;
+  for (const ZonePtr& zone : zones.items)
+    if (zone->type == "common") return zone->id;
+  return kFallbackZone;
 }
 
 void MapScene::LoadMap(int zoneId) {

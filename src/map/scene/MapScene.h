@@ -51,6 +51,7 @@ protected:
 private:
   // Building the zone (MapScene.cpp).
   void Load();
+  static int KnownZone(int zoneId);
   void LoadMap(int zoneId);
   void ApplyTriggers(int zoneId);
   void UpdateCurrentCharacterTags(const std::string& tag, bool shown);

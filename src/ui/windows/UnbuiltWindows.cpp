@@ -3,8 +3,6 @@
 #include "ui/windows/WindowsManager.h"
 
 // TODO(map): the map's windows.
-void WindowsManager::ShowDailyBonus() {}
-void WindowsManager::ShowOpenTale(int) {}
 void WindowsManager::ShowIntegrationWindow(const std::string&) {}
 void WindowsManager::ShowIntegrationRewardWindow() {}
 

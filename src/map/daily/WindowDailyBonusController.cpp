@@ -1,0 +1,172 @@
+#include "map/daily/WindowDailyBonusController.h"
+
+#include "app/audio/AudioManager.h"
+#include "app/catalogs/Controls.h"
+#include "app/native/DeviceInfo.h"
+#include "app/native/NetworkChecker.h"
+#include "app/scenes/SceneManager.h"
+#include "app/texts/LocaleManager.h"
+#include "app/util/DateTime.h"
+#include "base/Json.h"
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/templates/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "level/catalogs/LevelLibrary.h"
+#include "level/records/LevelLibItem.h"
+#include "map/daily/DailyBonus.h"
+#include "player/UserData.h"
+#include "player/server/Requests.h"
+#include "ui/windows/WindowsManager.h"
+
+REGISTER_COMPONENT(WindowDailyBonusController);
+REGISTER_COMPONENT(WindowDailyTaskController);
+
+using QVSAPI::ResponseStatus;
+
+void WindowsManager::ShowDailyBonus() { CreateAndLoad<WindowDailyBonusController>(GetWindowPath("DailyBonus")); }
+
+namespace {
+
+// A reply that carries a day: "data" is there and is not an empty list.
+bool HasData(ResponseStatus status, const std::string& reply) {
+  if (status != ResponseStatus::READY) return false;
+  const Json data = Json::TryParse(reply).Path("response/data");
+  if (!data.exists() || data.IsNull()) return false;
+  return data.IsText() ? data.AsText() != "[]" : !(data.IsArray() && data.size() == 0);
+}
+
+}  // namespace
+
+void WindowDailyBonusController::Fields(FieldList& fields) {
+  WindowController::Fields(fields);
+  fields("cancelBtn", cancelBtn)("dailyBonusBtn", dailyBonusBtn)("dailyBonusReward", dailyBonusReward);
+  fields("dailyBonusRewardTaken", dailyBonusRewardTaken)("grid", grid)("timerLabel", timerLabel);
+  fields("dailyBonusBoostSprite", dailyBonusBoostSprite)("dailyBonusBoostAmountLabel", dailyBonusBoostAmountLabel);
+  fields("taskWindowPrefab", taskWindowPrefab);
+}
+
+void WindowDailyBonusController::OnFirstFrame() {
+  isOpen = true;
+  dailyBonusBtn->node().SetActive(false);
+  WindowController::OnFirstFrame();
+  dailyBonusBtn->SetIsEnabled(false);
+  Run(Countdown());
+  CloseOnClick(cancelBtn);
+  dailyBonusBtn->onClick.Add(this, &WindowDailyBonusController::DailyBonusBtnClick);
+  Open(true);
+  // A request sent offline would never be answered, and the overlay would stay.
+  if (!DeviceInfo::IsNetworkAvailable()) {
+    CloseWithConnectionError();
+    WindowsManager::instance->HideLoading(true);
+    return;
+  }
+  QVSAPI::RequestDailyBonus::GetDailyBonusInfo(UserData::instance().socialID,
+                                               Bind(this, [this](ResponseStatus status, const std::string& reply) {
+                                                 OnQuestState(HasData(status, reply), reply);
+                                                 WindowsManager::instance->HideLoading(true);
+                                               }));
+}
+
+void WindowDailyBonusController::OnDestroy() {
+  isOpen = false;
+  WindowController::OnDestroy();
+}
+
+// To local midnight, in whole seconds; the labels keep their last text once it is reached.
+Task WindowDailyBonusController::Countdown() {
+  const DateTime now = DateTime::Now();
+  auto left = static_cast<std::int64_t>(24 * 60 * 60 - now.SecondsSince(now.Date()));
+  while (left > 0) {
+    timerLabel->SetText(fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
+    --left;
+    co_await Seconds(1);
+  }
+}
+
+void WindowDailyBonusController::OnQuestState(bool ok, const std::string& reply) {
+  if (!ok) {
+    CloseWithConnectionError();
+    return;
+  }
+  DailyBonus& daily = DailyBonus::Instance();
+  daily.LoadDbInfo(reply);
+  const bool available = daily.CheckDailyBonusAvailability();
+  dailyBonusBtn->SetIsEnabled(available);
+  dailyBonusBtn->node().SetActive(available);
+  if (daily.IsDailyBonusTaken()) SetupBonusTakenState();
+  if (const std::string boost = daily.GetRewardBoostName(); !boost.empty()) dailyBonusBoostSprite->SetSprite(boost);
+  dailyBonusBoostAmountLabel->SetText(std::to_string(daily.GetRewardBoostAmount()));
+
+  const std::vector<DailyTaskInfo> tasks = daily.GetTasksForToday();
+  const int shown = std::min<int>(taskAmount, Count(tasks));
+  if (shown == 0) {
+    CloseWithConnectionError();
+    return;
+  }
+  for (int i = 0; i < shown; ++i) {
+    Node& card = Instantiate(*taskWindowPrefab, grid);
+    card.SetActive(true);
+    card.Get<WindowDailyTaskController>().Load(i, tasks[i]);
+  }
+}
+
+void WindowDailyBonusController::CloseWithConnectionError() {
+  const LocaleManager& texts = LocaleManager::instance();
+  WindowsManager::instance->ShowAlert(texts.GetItem("window-error-internet-alert-title"),
+                                      texts.GetItem("window-error-internet-alert"));
+  Close(false);
+}
+
+void WindowDailyBonusController::DailyBonusBtnClick() {
+  NetworkChecker::CheckConnection(Bind(this, [this] {
+    DailyBonus& daily = DailyBonus::Instance();
+    if (daily.CheckDailyBonusAvailability() && daily.GiveDailyBonus()) SetupBonusTakenState();
+  }));
+}
+
+void WindowDailyBonusController::SetupBonusTakenState() {
+  Log::Info("SetupBonusTakenState");
+  dailyBonusReward->SetActive(false);
+  dailyBonusRewardTaken->SetActive(true);
+  dailyBonusBtn->node().SetActive(false);
+}
+
+void WindowDailyTaskController::Fields(FieldList& fields) {
+  fields("titleLabel", titleLabel)("rewardLabel", rewardLabel)("scoreLabel", scoreLabel);
+  fields("startButton", startButton)("activeStars", activeStars)("normalBackground", normalBackground);
+  fields("reward", reward)("taskComplete", taskComplete);
+}
+
+void WindowDailyTaskController::Load(int orderNum, const DailyTaskInfo& taskInfo) {
+  startButton->onClick.Add(this, &WindowDailyTaskController::OnStartClick);
+  if (taskInfo.attempts > 0) {
+    normalBackground->SetActive(false);
+    reward->SetActive(false);
+    taskComplete->SetActive(true);
+  }
+  levelLib = LevelLibrary::instance->GetItem(taskInfo.levelId);
+  if (!levelLib) {
+    Log::Warning("levelLib is null!");
+    return;
+  }
+  taskOrderNum = orderNum;
+  const int stars = levelLib->GetCompleteStarsCount(taskInfo.points);
+  for (int i = 0; i < Count(activeStars); ++i) activeStars[i]->SetActive(i < stars);
+  if (!levelLib->gradingPoints.empty()) scoreLabel->SetText(std::to_string(levelLib->gradingPoints.front()));
+  titleLabel->SetText(fmt::format("{} {}", LocaleManager::instance().GetItem("window_task_title"), orderNum + 1));
+  rewardLabel->SetText(std::to_string(Controls::instance->dailyQuestDrop.GetCurrency2Count()));
+}
+
+void WindowDailyTaskController::OnStartClick() {
+  if (!levelLib) return;
+  if (UserData::instance().life.count > 0) {
+    DailyBonus::Instance().currentTaskNumber = taskOrderNum;
+    SceneManager::instance->ShowLevel(LevelLibrary::instance->GetItem(levelLib->id));
+  } else {
+    WindowsManager::instance->ShowNoLives();
+    AudioManager::instance->Play("end_energy", false, &node());
+  }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/templates/Templates.h"
+#include "ui/BaseUI.h"
+
+class Button;
+class Label;
+class ScrollView;
+class Sprite;
+struct ZoneLibItem;
+
+// The book of tales: a row of cards, one for each tale up to the one still being written, centred on the last that
+// can be played. The counters and the gear are the scene's TopBar.
+class TalesUI : public BaseUI {
+public:
+  static constexpr float kCardStep = 490;
+
+  void Fields(FieldList& fields) override;
+
+protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
+private:
+  void Load();
+  Task CenterOnTale();
+
+  Prefab cardPrefab{"MapsPreview/TaleWindow"};
+  Ref<Button> backBtn;
+  Ref<ScrollView> scrollView;
+  Ref<Node> row;
+  int _countWindowTales = 0;
+};
+
+// One tale's card: its title and preview, the levels passed, the stars and the chests won there, and a play button
+// on the tales that the player has reached.
+class TaleWindowUi : public Component {
+public:
+  void Fields(FieldList& fields) override;
+  // True when the tale can be played.
+  bool Init(const ZoneLibItem& zone);
+
+private:
+  void OnPlayClick();
+
+  Ref<Sprite> levelBGPreview, topBackground;
+  Ref<Node> previewIcon, lockIco, tick;
+  Ref<Button> playBtn;
+  Ref<Label> title, levelsLabel, starsLabel, chestsLabel;
+  int _zoneId = 0, _levelsPassed = 0, _starsGot = 0;
+  bool _zonePassed = false;
+};
