@@ -111,14 +111,16 @@ TEST_F(TitleTest, TheMapOpensOnTheZoneThatThePlayerHasReached) {
 }
 
 // A scene that cannot be read leaves the player where they were, with the screen uncovered and the title's buttons
-// answering, whether the map or another scene was asked for.
+// answering, whether its template is missing or damaged.
 TEST_F(TitleTest, AFailedSwitchKeepsTheCurrentSceneAndUncoversTheScreen) {
   Tolerate("cannot be loaded, so the game stays on StartScene");
+  // The mailbox has no template yet, and the friends' scene is damaged here.
   Service<Resources>().Mount(
-      std::make_shared<Bundle>(Bundle::Assets{{"templates/Scenes/TalesScene.xml", "<node><broken"}}));
+      std::make_shared<Bundle>(Bundle::Assets{{"templates/Scenes/FriendsScene.xml", "<node><broken"}}));
   UserData::instance().isShowTutorial = true;
   SceneManager& scenes = *SceneManager::instance;
-  for (const auto ask : {+[] { SceneManager::instance->ShowMap(); }, +[] { SceneManager::instance->ShowTales(); }}) {
+  for (const auto ask : {+[] { SceneManager::instance->ShowScene(SceneManager::scenes::MessageScene); },
+                         +[] { SceneManager::instance->ShowScene(SceneManager::scenes::FriendsScene); }}) {
     WindowsManager::instance->ShowLoading();
     scenes.ShowSplash();
     ask();
