@@ -148,7 +148,11 @@ void PlayPanel::TryBuyTimerBombBoost(int timeStamp, GemPtr gem) {
     Resume();
     RemoveInteractionLock("TryBuyTimerBombBoost");
     const BoostPtr boost = BoostLibrary::instance->GetItem(BoostLibrary::ID_ADDITIONAL_TURN_AFTER_LOSE_BOMB);
-    if (!boost) return PlayDone();
+    if (!boost) {
+      // Nothing to sell: the loss goes straight to its result.
+      AddInteractionLock("PlayDone");
+      return WindowsManager::instance->ShowLevelFail(level.get());
+    }
     WindowsManager::instance->ShowAdditionalMoves(level.get(), boost, onPaid);
     if (!IsMoveLevel()) level->StopTimer();
   };
