@@ -59,16 +59,16 @@ bool HasStepTutorial(int levelId) {
 }
 constexpr int kBoostsTutorialId = 11;
 
-// A refusal comes back as a reply too: only one without an error has taken the results.
-bool SyncTookResults(QVSAPI::Request::ResponseStatus status, const std::string& text) {
-  if (status != QVSAPI::Request::ResponseStatus::READY) return false;
-  const Json reply = Json::TryParse(text);
-  return !reply.IsObject() || !reply["response"].IsObject() || !reply["response"].Has("error");
-}
-
 }  // namespace
 
 Ref<LevelData> LevelScene::levelData() { return currentLevel.get(); }
+
+// A refusal comes back as a reply too, and so can a broken one: only a "response" without an error took the results.
+bool LevelScene::SyncTookResults(bool ready, const std::string& text) {
+  if (!ready) return false;
+  const Json reply = Json::TryParse(text);
+  return reply.IsObject() && reply["response"].IsObject() && !reply["response"].Has("error");
+}
 
 void LevelScene::Fields(FieldList& fields) {
   BaseScene::Fields(fields);
@@ -333,7 +333,8 @@ void LevelScene::ShowPlayResults() {
       SettingsManager::GetSettingValue(SettingsManager::SETTINGS::platform),
       SettingsManager::GetSettingValue(SettingsManager::SETTINGS::id),
       [](QVSAPI::Request::ResponseStatus status, const std::string& text) {
-        if (SyncTookResults(status, text)) UserData::instance().levelStatistics.ClearLevelsForSync();
+        if (SyncTookResults(status == QVSAPI::Request::ResponseStatus::READY, text))
+          UserData::instance().levelStatistics.ClearLevelsForSync();
       },
       true);
 

@@ -34,6 +34,8 @@ public:
 
   // Adds the analytics row that ends an attempt.
   static void LogResult(const LevelData& level, const std::string& status);
+  // Whether the server took the results sent after a win: only a reply that says so lets them go.
+  static bool SyncTookResults(bool ready, const std::string& reply);
   // After a sign-in from inside a level: play goes on only if the account is beyond that dot.
   static void OnLevelReauthorizeLogic(int previousSocialNetActiveLevelDotId);
 

@@ -149,7 +149,12 @@ void PlayPanel::TryBuyTimerBombBoost(int timeStamp, GemPtr gem) {
     RemoveInteractionLock("TryBuyTimerBombBoost");
     const BoostPtr boost = BoostLibrary::instance->GetItem(BoostLibrary::ID_ADDITIONAL_TURN_AFTER_LOSE_BOMB);
     // Without the offer (a board played without its windows) the level is lost.
-    if (!boost || !WindowsManager::instance) return PlayDone();
+    if (!WindowsManager::instance) return PlayDone();
+    if (!boost) {
+      // Nothing to sell: the loss goes straight to its result.
+      AddInteractionLock("PlayDone");
+      return WindowsManager::instance->ShowLevelFail(level.get());
+    }
     WindowsManager::instance->ShowAdditionalMoves(level.get(), boost, onPaid);
     if (!IsMoveLevel()) level->StopTimer();
   };

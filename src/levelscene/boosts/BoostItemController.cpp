@@ -51,6 +51,7 @@ void BoostItemController::SetActive(bool isActive) {
   if (const Ref<Button> button = node().Find<Button>()) button->SetNormalSprite(isActive ? kSelected : kNormal);
 }
 
+// The button shows no colour of its own: at rest and once enabled again it is white, whatever the tint.
 void BoostItemController::SetColor(Color color) {
   for (const Ref<Widget>& widget : widgets) {
     if (widget) widget->color = color;

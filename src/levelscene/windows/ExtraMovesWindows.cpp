@@ -216,8 +216,10 @@ void FreeMovesWindowController::OnCancelClick() {
 }
 
 void FreeMovesWindowController::OnAskClick() {
-  // Without a message to send, or a boost to give, nobody can be asked: the player moves on to the result.
-  if (!_virLibItem || (_isTurn && !_boostItem)) return OnCancelClick();
+  // Without a boost to give there is nothing to ask for: the player moves on to the result.
+  if (_isTurn && !_boostItem) return OnCancelClick();
+  // Without a message to send nobody can be asked, as when there is no friend to ask.
+  if (!_virLibItem) return ShowAlert("window-error-title", "free-moves-not-friends-desc");
   if (UserData::instance().sendRequestCount >= Controls::instance->sendRequestLimit) {
     return ShowAlert("daily-virality-limited-title", "daily-virality-limited-desc");
   }

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "level/LevelData.h"
+#include "level/catalogs/BoostLibrary.h"
 #include "levelscene/LevelScene.h"
 #include "levelscene/windows/ExtraMovesWindows.h"
 #include "levelscene/windows/LevelResults.h"
@@ -46,6 +47,11 @@ void WindowsManager::ShowLevelLost() {
 
 void WindowsManager::ShowAdditionalMoves(LevelData* levelData, BoostPtr boost, Action action) {
   if (!levelData || !canShowAdditionalMovesWindow) return;
+  // With no extra moves in the catalog there is nothing to offer: the loss goes straight to its result.
+  if (!boost && !BoostLibrary::instance->GetItem(BoostLibrary::ID_ADDITIONAL_TURNS_AFTER_LOSE)) {
+    Log::Warning("The boost catalog has no extra moves to sell");
+    return ShowLevelFail(levelData);
+  }
   canShowAdditionalMovesWindow = false;
   const auto window = Create<AdditionalMovesWindowController>("Windows/Level/WindowAdditionalMoves");
   if (!window) {

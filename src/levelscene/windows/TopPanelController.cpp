@@ -44,10 +44,11 @@ void TopPanelController::Load(Json& top, int score) {
     ownFound = true;
   }
   if (!ownFound) top.Push(Json::Object({{"pid", user.socialID}, {"point", score}}));
-  // By ascending points; equal points keep the server's order.
+  // Most points first; equal points keep the server's order.
   std::vector<std::pair<int, std::size_t>> order;
   for (std::size_t at = 0; at < top.items().size(); ++at) order.emplace_back(Points(top.items()[at]), at);
-  std::ranges::sort(order);
+  std::ranges::sort(
+      order, [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
   Json::Items ordered;
   for (const auto& [points, at] : order) ordered.push_back(top.items()[at]);
 
@@ -64,7 +65,7 @@ void TopPanelController::Load(Json& top, int score) {
 
   bool playerAmongFirst = false;
   int place = 0;
-  for (auto entry = ordered.rbegin(); entry != ordered.rend() && place < kPlaces; ++entry, ++place) {
+  for (auto entry = ordered.begin(); entry != ordered.end() && place < kPlaces; ++entry, ++place) {
     const std::string pid = entry->Path("pid").TextOr("");
     const bool own = pid == user.socialID;
     const auto known = own ? nullptr : FriendsManager::GetBySocialId(pid);

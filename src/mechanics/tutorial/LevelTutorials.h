@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levelscene/hud/LevelUI.h"
 #include "mechanics/tutorial/TutorialLevel.h"
 
 // The tutorials that the first levels bring. TODO(mechanics/tutorial): they show no step yet, so each stands for a
@@ -9,6 +10,12 @@ protected:
   void OnCreate() override {
     instance = this;
     tutorialComplete = true;
+  }
+  // A finished tutorial leaves the boosts bar as the level has it without one: shown, in colour and enabled.
+  void OnFirstFrame() override {
+    if (!LevelUI::instance) return;
+    LevelUI::instance->SetBoostsActive(true);
+    LevelUI::instance->ShowBoosts();
   }
 };
 

@@ -1,8 +1,10 @@
 #include "level/LevelData.h"
+#include "level/catalogs/BoostLibrary.h"
 #include "levelscene/LevelScene.h"
 #include "player/UserData.h"
 #include "player/analytics/LogTable.h"
 #include "shop/currency/CurrencyLibrary.h"
+#include "social/ViralityLibrary.h"
 #include "support/Fixtures.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -93,6 +95,43 @@ TEST_F(LevelWindows, DecliningExtraMovesOfflineLeadsToTheFailWindow) {
   EXPECT_EQ(Lives(), lives - 1);
   // The offer may be made again at the next loss.
   EXPECT_TRUE(WindowsManager::instance->canShowAdditionalMovesWindow);
+}
+
+TEST_F(LevelWindows, WithoutExtraMovesToSellALossGoesStraightToTheFailWindow) {
+  Do("show ShowAbortLevel\ntap Stay\nwait 1");  // The game finishes starting, and its catalogs are in.
+  auto& items = BoostLibrary::instance->items;
+  const auto kept = items;
+  std::erase_if(items, [](const BoostPtr& boost) { return boost->isAdditionalTurnsAfterLose(); });
+  BoostLibrary::instance->Index();
+  const int lives = Lives();
+  Do(R"(show ShowAdditionalMoves
+        wait 1
+        expect /windows ["LevelFailWindowController"])");
+  items = kept;
+  BoostLibrary::instance->Index();
+  EXPECT_EQ(Lives(), lives - 1);
+  // The gate stays open: the next level makes its offer again.
+  EXPECT_TRUE(WindowsManager::instance->canShowAdditionalMovesWindow);
+}
+
+TEST_F(LevelWindows, AskingForMovesWithoutAMessageToSendTellsThatNobodyCanBeAsked) {
+  Do("show ShowAbortLevel\ntap Stay\nwait 1");  // The game finishes starting, and its catalogs are in.
+  auto& items = ViralityLibrary::instance->items;
+  const auto kept = items;
+  std::erase_if(items, [](const ViralityPtr& item) { return item->type == ViralityLibrary::TYPE_FRIEND_TURNS; });
+  ViralityLibrary::instance->Index();
+  const int lives = Lives();
+  Do(R"(show ShowFreeMoves
+        wait 1
+        tap Ask
+        wait 1
+        expect /windows ["FreeMovesWindowController","AlertWindowController"]
+        expect /texts has "There is no friend to ask just now. Try again later.")");
+  items = kept;
+  ViralityLibrary::instance->Index();
+  // The player is still offered the way out, and no life has gone yet.
+  EXPECT_EQ(Lives(), lives);
+  EXPECT_EQ(FailRows(), 0);
 }
 
 TEST_F(LevelWindows, BoughtMovesArePaidOnceAndTheNextOfferCostsMore) {
