@@ -91,6 +91,7 @@ protected:
 
 private:
   void LoadConditions();
+  void CentreTiles(int tiles);
   void CreateCondition(const std::string& spriteName, const std::string& labelText, Vec3 position, float fontSize);
   void OpenInvoke();
   void InvokeClose();

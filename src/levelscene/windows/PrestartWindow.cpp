@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kTileFontSize = 60;
 constexpr Vec3 kFirstTile{0, 85, 0};
+// The middle of the frame's body, below its ribbon, from the frame's corner.
+constexpr Vec3 kBodyCentre{230, -180, 0};
 
 std::string TileText(const BaseLevelCondition& goal, const LevelData& level) {
   using Kind = LevelConditionType;
@@ -60,6 +62,15 @@ void PrestartLevelWindowController::LoadConditions() {
     }
     ++n;
   }
+  CentreTiles(n - 1);
+}
+
+// The tiles keep their places in rows of three; the rows as a whole sit in the middle of the window's body.
+void PrestartLevelWindowController::CentreTiles(int tiles) {
+  const int columns = std::min(tiles, kTilesPerRow);
+  const int rows = (tiles + kTilesPerRow - 1) / kTilesPerRow;
+  goalsContent->position.x = kBodyCentre.x - (columns - 1) * kTileStep / 2;
+  goalsContent->position.y = kBodyCentre.y - kFirstTile.y + (rows - 1) * kTileStep / 2;
 }
 
 void PrestartLevelWindowController::CreateCondition(const std::string& spriteName, const std::string& labelText,
