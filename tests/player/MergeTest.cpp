@@ -82,7 +82,7 @@ TEST_F(OfflineTitle, AMergeChangesOnlyWhatTheReplyHolds) {
   EXPECT_EQ(user.levelStatistics.GetStatistics(2)->bestScore, 1100) << "a level named twice keeps its best";
   EXPECT_THAT(user.chests, testing::ElementsAre(3, 7));
   EXPECT_TRUE(user.bulbulyatorActive);
-  EXPECT_EQ(user.levelStatistics.currentLevel, UsualLevel(2).id) << "the last level stays current";
+  EXPECT_EQ(user.levelStatistics.currentLevel, UsualLevel(3).id) << "the level after the best one won is current";
 }
 
 TEST_F(OfflineTitle, TheSyncReadsTheStoredAccountNotTheProfile) {
