@@ -3,10 +3,11 @@
 #include "shop/currency/CurrencyLibrary.h"
 
 // A social player on the title, with a local account's save on the device too.
-class LogOut : public OfflineTitle {
+class SocialSettings : public TitleTest {
 protected:
   void SetUp() override {
-    OfflineTitle::SetUp();
+    TitleTest::SetUp();
+    Tolerate("");  // The sandbox's server does not know this player.
     Prefs().Set("local_0", FixedSave());
     SignInAs("vk", "77");
     SettingsManager::SetSettingValue(SettingsManager::SETTINGS::isSynchronized, "true");
@@ -24,8 +25,9 @@ protected:
 
 // Leaving the social account keeps its key, and with it the profile that is in memory: nothing of the social
 // account is written over the local account's save, now or at the next save.
-TEST_F(LogOut, PlaysOnWithTheLocalProfileAndLeavesBothSavesAlone) {
-  Do(R"(show ShowSettings
+TEST_F(SocialSettings, LoggingOutLeavesBothSavesAlone) {
+  Do(R"(network off
+        show ShowSettings
         wait 1
         tap Account/LogOut
         wait 1
@@ -37,4 +39,16 @@ TEST_F(LogOut, PlaysOnWithTheLocalProfileAndLeavesBothSavesAlone) {
   Do("pause\nresume");
   EXPECT_EQ(StoredCoins("local_0"), 1234);
   EXPECT_EQ(StoredCoins("vk_77"), 9001);
+}
+
+// A sync reloads the stored profile however it ends, so what was not saved yet is saved first.
+TEST_F(SocialSettings, AFailedSyncKeepsWhatWasNotSavedYet) {
+  UserData::instance().money.AddCount(CurrencyLibrary::kCoinName, 5);
+  Do(R"(reply mobile_sync/default 500 {}
+        show ShowSettings
+        wait 1
+        tap Account/Sync
+        wait 3)");
+  EXPECT_EQ(UserData::instance().money.coins(), 9005);
+  EXPECT_EQ(StoredCoins("vk_77"), 9005);
 }
