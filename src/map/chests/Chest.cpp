@@ -52,7 +52,7 @@ void Chest::ShowOpened() {
 }
 
 void Chest::StartFlight() {
-  isAnimCoins = owed = true;
+  isAnimCoins = true;
   timeStamp = Time::now();
 }
 
@@ -73,7 +73,6 @@ void Chest::OnPhysicsStep() {
   if (csikl == Csikl::end && time > kRestBeforeLeaving && Approach(endPosition)) {
     coins->SetActive(false);
     isAnimCoins = false;
-    Pay();
   }
 }
 
@@ -103,7 +102,7 @@ bool Chest::Approach(Vec3 target) {
 }
 
 void Chest::Pay() {
-  if (!std::exchange(owed, false)) return;
+  if (std::exchange(paid, true)) return;
   for (const int amount : {addMoney, fortuneTurn != 0 ? kFortuneTurnCoins : 0}) {
     if (amount == 0) continue;
     UserData::instance().money.AddCount(CurrencyLibrary::kCoinName, amount);

@@ -4,8 +4,9 @@
 
 #include "engine/scene/Node.h"
 
-// A chest on the map. Once opened, three coins hop out and fly to the counter, and then it pays. It pays exactly
-// once: sooner, if the map or the game is left meanwhile.
+// A chest on the map. It pays as it is opened, in the same save that records it as opened, so that leaving the map,
+// pausing or quitting during its coins' flight loses nothing; the three coins that then hop out and fly to the counter
+// only show what was paid.
 class Chest : public Component {
 public:
   // A new chest of that look; none if there is no such look.
@@ -14,6 +15,8 @@ public:
   // Binds the chest to its body, an instance of "Maps/Chest".
   void Init(Node& chest);
   void ShowOpened();
+  // Credits the reward, once; the caller saves.
+  void Pay();
   void StartFlight();
 
   int id = 0;  // 0 for a marker without a record.
@@ -22,9 +25,6 @@ public:
 
 protected:
   void OnPhysicsStep() override;
-  void OnAppPause() override { Pay(); }
-  void OnAppQuit() override { Pay(); }
-  void OnDestroy() override { Pay(); }
 
 private:
   enum class Csikl { one, two, end };
@@ -34,7 +34,6 @@ private:
   bool Follow(const std::array<Hop, 3>& hops);
   bool Approach(Vec3 target);
   void AimAtCounter();
-  void Pay();
 
   Ref<Node> coins;
   std::array<Ref<Node>, 3> coin;
@@ -42,5 +41,5 @@ private:
   Vec3 endPosition;
   Csikl csikl = Csikl::one;
   float time = 0, timeStamp = 0;
-  bool isAnimCoins = false, owed = false;
+  bool isAnimCoins = false, paid = false;
 };

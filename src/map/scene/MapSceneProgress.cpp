@@ -176,8 +176,12 @@ void MapScene::OnChestClick(Chest& chest) const {
 void MapScene::OpenChest(Chest& chest) {
   UserData& user = UserData::instance();
   chest.ShowOpened();
-  chest.StartFlight();
   user.chests.push_back(chest.id);
   // The mailbox counts the chests that can be opened.
   user.SetViralityCount(std::max(user.ViralityCount() - 1, 0));
+  // Paid and saved with the record of the opening: the coins' flight only shows them.
+  chest.Pay();
+  user.NoteGrant();
+  user.Save(true);
+  chest.StartFlight();
 }

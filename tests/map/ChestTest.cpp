@@ -1,0 +1,43 @@
+#include "map/chests/ChestLibrary.h"
+#include "player/PlayerTest.h"
+#include "shop/currency/CurrencyLibrary.h"
+
+// The first tale's map for a signed-in player who has won the stars of its first chest, which here needs those of
+// the first level.
+class ChestOnTheMap : public TitleTest {
+protected:
+  void Configure(Options& options) override { options.offline = true; }
+  void SetUp() override {
+    TitleTest::SetUp();
+    UserData& user = UserData::instance();
+    for (auto& record : ChestLibrary::instance->items) {
+      if (record->id != 21) continue;
+      auto nearer = std::make_shared<ChestLibItem>(*record);
+      nearer->needs = Needs(Json::Parse(R"({"star_zone": [{"id": 2, "count": 3}]})"));
+      record = nearer;
+    }
+    ChestLibrary::instance->Index();
+    user.levelStatistics.AddCompletionResult(UsualLevel(1), 1000000);
+    SettingsManager::SetSettingValue(SettingsManager::SETTINGS::isSynchronized, "true");
+    user.money.AddCount(CurrencyLibrary::kCoinName, 100 - user.money.coins());
+    Do(R"(tap Landscape/Beckon/Play
+          until /scene "MapScene"
+          until /busy false)");
+  }
+};
+
+// Whatever ends the game while the coins are still in flight, the stored profile already has both the opened chest
+// and its coins, and the end of the flight pays nothing more.
+TEST_F(ChestOnTheMap, PaysOnceAndSavesTheCoinsWithTheOpening) {
+  UserData& user = UserData::instance();
+  Do("tap Pillows/chest_1\nwait 0.2");
+  const Json stored = Json::Parse(Prefs().Get("local_0"));
+  EXPECT_EQ(stored.Path("statistics/chest").AsText(), "21");
+  EXPECT_EQ(stored.Path("money/currency").AsText(), "150");
+  EXPECT_EQ(user.money.coins(), 150);
+
+  Do("wait 8");
+  EXPECT_EQ(user.money.coins(), 150);
+  Do("tap Pillows/chest_1\nwait 1");
+  EXPECT_EQ(user.money.coins(), 150);
+}
