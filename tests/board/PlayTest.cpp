@@ -4,6 +4,8 @@
 #include "board/PlayPanel.h"
 #include "board/views/CellView.h"
 #include "board/views/CellsLayer.h"
+#include "board/views/GemView.h"
+#include "board/views/GemsLayer.h"
 #include "driver/board/BoardDriver.h"
 #include "driver/board/MoveJudge.h"
 #include "engine/sprites/Sprite.h"
@@ -359,5 +361,34 @@ TEST_F(BoardPlayTest, TheNutBlastLetsGoOfItsCells) {
   EXPECT_FALSE(BoardDriver::Cell(3, 0)->HoldsGem(GemLibrary::ID_NUT_STATE_1)) << "the blast did not reach the nuts";
   for (const CellData* cell : Level().cells.list) {
     EXPECT_EQ(cell->lockCount, 0) << cell->row << ", " << cell->col;
+  }
+}
+
+// The moving-gems hand shrinks the held gem's main part, a line gem's stripes with it, and letting go brings back the
+// sizes at which a gem rests.
+TEST_F(BoardPlayTest, TheHandShrinksTheHeldGem) {
+  const auto scaleOf = [](int row, int col, const char* part) {
+    return PlayPanel::instance->gemsLayer->ViewOf(BoardDriver::Cell(row, col)->gem).node().Child(part).scale.x;
+  };
+  struct Case {
+    int row, col;
+    std::vector<std::pair<const char*, float>> held, rest;
+  };
+  const Case cases[] = {
+      {3,
+       3,
+       {{"gem", 0.3f}, {"polosatic_front", 0.3f}, {"polosatic_back", 0.3f}},
+       {{"gem", 0.55f}, {"polosatic_front", 0.5f}, {"polosatic_back", 0.5f}}},
+      {5, 5, {{"bomb", 0.3f}}, {{"bomb", 0.55f}}},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.row);
+    Open(Board(20, {{{3, 3}, "1-"}, {{5, 5}, "2+"}}));
+    BoardDriver::ArmBoost(BoostLibrary::ID_MOVING_GEMS);
+    driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(one.row, one.col)));
+    driver->Tick(1);
+    for (const auto& [part, scale] : one.held) EXPECT_FLOAT_EQ(scaleOf(one.row, one.col, part), scale) << part;
+    PlayPanel::instance->ResetActiveBoost();
+    for (const auto& [part, scale] : one.rest) EXPECT_FLOAT_EQ(scaleOf(one.row, one.col, part), scale) << part;
   }
 }
