@@ -424,16 +424,11 @@ private:
     CellData* target = nullptr;
     Ref<Node> node;
   };
-  struct ShrunkPart {
-    Ref<Node> node;
-    Vec3 restScale;
-  };
-
   Ref<BoostItemController> activeBoost;
   CellData *catchedCell = nullptr, *movingGemTargetCell = nullptr;
   int movingBoostActionCount = 0;
   Ref<Node> magnifierCursor;
-  std::vector<ShrunkPart> shrunkParts;  // Of the caught gem.
+  Ref<Node> shrunkView;  // The caught gem's, drawn small under the hand.
   std::vector<FireDrop> fireDrops;
 
   // Winning

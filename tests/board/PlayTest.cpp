@@ -2,10 +2,19 @@
 
 #include "app/catalogs/Controls.h"
 #include "board/PlayPanel.h"
+#include "board/views/CellView.h"
+#include "board/views/CellsLayer.h"
+#include "board/views/GemView.h"
+#include "board/views/GemsLayer.h"
 #include "driver/board/BoardDriver.h"
 #include "driver/board/MoveJudge.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/ui/Button.h"
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
+#include "levelscene/boosts/BoostItemController.h"
+#include "levelscene/boosts/BoostsPanelController.h"
+#include "levelscene/hud/LevelUI.h"
 #include "support/Fixtures.h"
 #include "ui/windows/WindowController.h"
 #include "ui/windows/WindowsManager.h"
@@ -271,5 +280,115 @@ TEST_F(BoardPlayTest, TheWinningBonusEndsPlayOnce) {
     EXPECT_TRUE(BoardDriver::IsDone());
     EXPECT_EQ(BoardDriver::EndsOfPlay(), 1);
     EXPECT_EQ(Level().turnLeftCount, 0);
+  }
+}
+
+// Both boosts bars, portrait and landscape, go dead while the board is locked and come back with it.
+TEST_F(BoardPlayTest, BothBoostsBarsFollowTheLock) {
+  Open(Board(20));
+  const auto barsEnabled = [](bool enabled) {
+    int buttons = 0;
+    for (const Ref<BoostsPanelController>& bar :
+         {LevelUI::instance->PortraitBoostsPanel(), LevelUI::instance->LandscapeBoostsPanel()}) {
+      if (!bar) return false;
+      for (const Ref<BoostItemController>& item : bar->BoostsObjects()) {
+        const Ref<Button> button = item ? item->node().Find<Button>() : nullptr;
+        if (!button) continue;
+        ++buttons;
+        if (button->isEnabled() != enabled) return false;
+      }
+    }
+    return buttons > 0;
+  };
+  PlayPanel& board = *PlayPanel::instance;
+  // The other layout's bar starts when first shown; each bar then keeps a subscription of its own.
+  driver->Resize(720, 1280);
+  driver->Tick(60);
+  driver->Resize(1280, 720);
+  driver->Tick(2);
+  EXPECT_EQ(board.interationLockCountChange.size(), 2);
+  board.AddInteractionLock("Test");
+  EXPECT_TRUE(barsEnabled(false));
+  board.RemoveInteractionLock("Test");
+  EXPECT_TRUE(barsEnabled(true));
+}
+
+// A shell's and a block's shards are over-bright, so that they stay solid while they fade; the ice's are not.
+TEST_F(BoardPlayTest, ShardsOfShellsAndBlocksStaySolid) {
+  // The moved gem makes a three of colour 5 along row 0, over a shell and a fetter; the block beside it is hit too.
+  Open(StillBoard({{{0, 0}, "5s"}, {{0, 1}, "5f"}, {{1, 2}, "5"}, {{1, 1}, "x"}}));
+  BoardDriver::Swap(*driver, BoardDriver::Cell(1, 2), BoardDriver::Cell(0, 2));
+  const auto tintOf = [](int row, int col, const std::string& parts) {
+    Node& shards = PlayPanel::instance->cellsLayer->ViewOf(BoardDriver::Cell(row, col)).node().Child(parts);
+    return shards.IsActive() ? std::optional(shards.ChildAt(0).Get<Sprite>().color) : std::nullopt;
+  };
+  std::optional<Color> shell, block, ice;
+  for (int tick = 0; tick < 60 && !(shell && block && ice); ++tick) {
+    driver->Tick(1);
+    if (!shell) shell = tintOf(0, 0, "shell_parts");
+    if (!block) block = tintOf(1, 1, "block_parts");
+    if (!ice) ice = tintOf(0, 1, "ice_parts");
+  }
+  ASSERT_TRUE(shell && block && ice) << "a layer did not break";
+  EXPECT_EQ(shell->r, 4);
+  EXPECT_GT(shell->a, 1);
+  EXPECT_EQ(block->r, 4);
+  EXPECT_EQ(ice->r, 1);
+  EXPECT_LE(ice->a, 1);
+}
+
+// The winning bonus on a board left without a simple gem to turn into a line gem burns the moves and ends play.
+TEST_F(BoardPlayTest, TheWinningBonusWithoutACandidate) {
+  // The red three clears the row but for the bomb, whose blast at the end of play clears the rest.
+  Open("moves 5\nstars 10 20 30\ngoal gems red 1\ncolors 1 2 3\ngenerators marked\nboard\n1 1 2+ 1");
+  BoardDriver::Swap(*driver, BoardDriver::Cell(0, 2), BoardDriver::Cell(0, 3));
+  Settle();
+  EXPECT_TRUE(BoardDriver::IsDone());
+  EXPECT_EQ(BoardDriver::EndsOfPlay(), 1);
+  EXPECT_EQ(Level().turnLeftCount, 0);
+}
+
+// Five nuts in a row blast every other nut on the board; each cell it touched is free again after.
+TEST_F(BoardPlayTest, TheNutBlastLetsGoOfItsCells) {
+  Open(
+      "moves 20\ncolors 1 2 3 4 5\ngenerators marked\nboard\n"
+      "n n 1 n n\n"
+      "2 3 n 3 2\n"
+      "3 4 2 4 1\n"
+      "n 2 3 2 N");
+  BoardDriver::Swap(*driver, BoardDriver::Cell(1, 2), BoardDriver::Cell(0, 2));
+  Settle();
+  EXPECT_FALSE(BoardDriver::Cell(3, 0)->HoldsGem(GemLibrary::ID_NUT_STATE_1)) << "the blast did not reach the nuts";
+  for (const CellData* cell : Level().cells.list) {
+    EXPECT_EQ(cell->lockCount, 0) << cell->row << ", " << cell->col;
+  }
+}
+
+// The moving-gems hand shrinks the held gem's main part, a line gem's stripes with it, and letting go brings back the
+// sizes at which a gem rests.
+TEST_F(BoardPlayTest, TheHandShrinksTheHeldGem) {
+  const auto scaleOf = [](int row, int col, const char* part) {
+    return PlayPanel::instance->gemsLayer->ViewOf(BoardDriver::Cell(row, col)->gem).node().Child(part).scale.x;
+  };
+  struct Case {
+    int row, col;
+    std::vector<std::pair<const char*, float>> held, rest;
+  };
+  const Case cases[] = {
+      {3,
+       3,
+       {{"gem", 0.3f}, {"polosatic_front", 0.3f}, {"polosatic_back", 0.3f}},
+       {{"gem", 0.55f}, {"polosatic_front", 0.5f}, {"polosatic_back", 0.5f}}},
+      {5, 5, {{"bomb", 0.3f}}, {{"bomb", 0.55f}}},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.row);
+    Open(Board(20, {{{3, 3}, "1-"}, {{5, 5}, "2+"}}));
+    BoardDriver::ArmBoost(BoostLibrary::ID_MOVING_GEMS);
+    driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(one.row, one.col)));
+    driver->Tick(1);
+    for (const auto& [part, scale] : one.held) EXPECT_FLOAT_EQ(scaleOf(one.row, one.col, part), scale) << part;
+    PlayPanel::instance->ResetActiveBoost();
+    for (const auto& [part, scale] : one.rest) EXPECT_FLOAT_EQ(scaleOf(one.row, one.col, part), scale) << part;
   }
 }

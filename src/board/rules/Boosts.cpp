@@ -166,7 +166,7 @@ void PlayPanel::ProcessColorBombBoost(CellData* targetCell) {
 void PlayPanel::ProcessBoostMovingGemsCatching(CellData* targetCell) {
   ++movingBoostActionCount;
   if (!CanBeMovedByHand(targetCell)) return;
-  swapAllowed = true;
+  swapAllowed = targetCell->TestAllowsSwapOutGem();
   (catchedCell && catchedCell != targetCell ? movingGemTargetCell : catchedCell) = targetCell;
 }
 
@@ -205,17 +205,26 @@ void PlayPanel::ShowMagnifier() {
   magnifierCursor->position = {0, 0, kEffectDepth};
   magnifierCursor->scale = {kHandScale, kHandScale, 1};
 
-  for (const std::string_view name : {"gem", "polosatic_front", "polosatic_back", "bomb", "colorBomb"}) {
-    Node& part = view->node().Child(name);
-    if (!part.IsActive()) continue;
-    shrunkParts.push_back({part, part.scale});
-    part.SetScale(name == "colorBomb" ? kHeldColorBombScale : kHeldScale);
+  // Only the main part of a special gem shrinks; a line gem's stripes go with its gem.
+  Node& gem = view->node();
+  shrunkView = &gem;
+  if (gem.Child("gem").IsActive()) {
+    for (const std::string_view name : {"gem", "polosatic_front", "polosatic_back"}) {
+      if (Node& part = gem.Child(name); part.IsActive()) part.SetScale(kHeldScale);
+    }
+  } else if (gem.Child("bomb").IsActive()) {
+    gem.Child("bomb").SetScale(kHeldScale);
+  } else if (gem.Child("colorBomb").IsActive()) {
+    gem.Child("colorBomb").SetScale(kHeldColorBombScale);
   }
 }
 
 void PlayPanel::HideMovingGem() {
-  for (const auto& [part, restScale] : std::exchange(shrunkParts, {})) {
-    if (part) part->scale = restScale;
+  // The sizes at which a gem view rests, whatever it shows.
+  constexpr std::pair<std::string_view, float> kRestScales[] = {
+      {"gem", 0.55f}, {"polosatic_back", 0.5f}, {"polosatic_front", 0.5f}, {"bomb", 0.55f}, {"colorBomb", 0.6f}};
+  if (const Ref<Node> view = std::exchange(shrunkView, nullptr)) {
+    for (const auto& [name, scale] : kRestScales) view->Child(name).SetScale(scale);
   }
   HideMagnifier();
 }

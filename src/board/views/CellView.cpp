@@ -111,8 +111,11 @@ void CellView::AddPearl() {
 
 void CellView::Shatter(const std::string& child, const std::string& sprite, const ShowPartsFunc& showPartsFunc) {
   constexpr int kShards = 8;
+  // Shell and block shards are over-bright, so that they stay solid for most of their fade; ice fades as drawn.
+  constexpr Color kSolidShards{4, 4, 4, 4};
   node().Child(child).SetActive(false);
-  ScatterShards(node().Child(child + "_parts"), sprite, kShards, showPartsFunc);
+  ScatterShards(node().Child(child + "_parts"), sprite, kShards, showPartsFunc, nullptr,
+                child == "ice" ? Color() : kSolidShards);
 }
 
 // A shell and a pearl shell share one picture, and the pearl shell lies on top.

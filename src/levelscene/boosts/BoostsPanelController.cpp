@@ -61,7 +61,7 @@ void BoostsPanelController::OnCreate() {
   CreateBoosts();
   UserData::instance().onBoostCountChange.Add(this, &BoostsPanelController::UpdateItems);
   UpdateItems();
-  if (PlayPanel::instance) PlayPanel::instance->interationLockCountChange.Set(this, &FollowLock);
+  if (PlayPanel::instance) PlayPanel::instance->interationLockCountChange.Add(this, &FollowLock);
   const LevelPtr level = LevelScene::levelLib;
   const bool arrows = !level || level->dotID != 1;
   for (const Ref<Button>& arrow : {_rightTopBtn, _leftBottomBtn}) {

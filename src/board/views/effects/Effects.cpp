@@ -73,15 +73,15 @@ void PlayOnce(Node& clipNode, Action onDone) {
   animator.Play();
 }
 
-void ScatterShards(Node& parts, const std::string& sprite, int count, const ShowPartsFunc& showPartsFunc,
-                   Action onDone) {
+void ScatterShards(Node& parts, const std::string& sprite, int count, const ShowPartsFunc& showPartsFunc, Action onDone,
+                   Color tint) {
   parts.SetActive(false);
   for (int i = 0; i < parts.childCount(); ++i) {
     Node& part = parts.ChildAt(i);
     part.SetActive(i < count);
     part.position = Vec3(0);
     auto& shard = part.Get<Sprite>();
-    shard.color = Color();
+    shard.color = tint;
     if (i < count) shard.SetSprite(sprite.empty() ? "" : fmt::format("{}_parts_{}", sprite, i + 1));
   }
   parts.SetActive(true);

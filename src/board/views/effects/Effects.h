@@ -41,6 +41,6 @@ private:
 Node& ShowEffect(std::string_view templatePath, const Node& where);
 // Shows a node, plays its sprite clip once, and hides it again.
 void PlayOnce(Node& clipNode, Action onDone = nullptr);
-// Shows the first `count` children of `parts` as the shards of a sprite, flies them, and hides them again.
+// Shows the first `count` children of `parts` as the shards of a sprite, tinted, flies them, and hides them again.
 void ScatterShards(Node& parts, const std::string& sprite, int count, const ShowPartsFunc& showPartsFunc,
-                   Action onDone = nullptr);
+                   Action onDone = nullptr, Color tint = Color());

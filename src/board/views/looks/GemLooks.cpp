@@ -69,7 +69,15 @@ void LineGemViewState::ShowPolosatic() {
 }
 
 void LineGemViewState::ShowPolosaticPart(const std::string& partName) {
-  Show("polosatic_" + partName).rotation = gem->isVertical ? -90 : 0;
+  // Both stripes lie over the gem, the front one nearest; turned upright, the art sits off centre.
+  const bool front = partName == "front";
+  Node& stripe = Show("polosatic_" + partName);
+  stripe.rotation = gem->isVertical ? -90 : 0;
+  if (gem->isVertical) {
+    stripe.position = front ? Vec3(-3.5f, 0, -3.8f) : Vec3(2.5f, 0, -1.8f);
+  } else {
+    stripe.position = front ? Vec3(0, -8, -3.8f) : Vec3(0, 0, -1.8f);
+  }
 }
 
 void LineGemViewState::HidePolosatic() {
