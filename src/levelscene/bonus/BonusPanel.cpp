@@ -45,9 +45,11 @@ void BonusPanel::OnFirstFrame() {
   _shareFriends->onPress.Add(this, &BonusPanel::OnSharePress);
   _rewardBtn->onPress.Add(this, &BonusPanel::OnRewardPress);
   _mapUi = Scene::Find("UI Root");
-  _libItem = GoalLibrary::instance->GetItem(GoalLibrary::ID_BONUS_SCREEN);
+  // Before the catalogs are read there is no reward to give, as with a catalog that lacks it.
+  _libItem = GoalLibrary::instance ? GoalLibrary::instance->GetItem(GoalLibrary::ID_BONUS_SCREEN) : nullptr;
   if (_coins) _coins->SetText(std::to_string(_libItem ? _libItem->drops.GetCurrency2Count() : 0));
-  _virLibItem = ViralityLibrary::instance->GetByType(ViralityLibrary::TYPE_INVITE);
+  _virLibItem =
+      ViralityLibrary::instance ? ViralityLibrary::instance->GetByType(ViralityLibrary::TYPE_INVITE) : nullptr;
   CheckTick();
 }
 

@@ -44,11 +44,12 @@ void TopPanelController::Load(Json& top, int score) {
     ownFound = true;
   }
   if (!ownFound) top.Push(Json::Object({{"pid", user.socialID}, {"point", score}}));
-  // Most points first; equal points keep the server's order.
+  // Most points first, and of equal points the later entry first: the player, added last, leads a tie, as the result
+  // counts a tie as first place.
   std::vector<std::pair<int, std::size_t>> order;
   for (std::size_t at = 0; at < top.items().size(); ++at) order.emplace_back(Points(top.items()[at]), at);
   std::ranges::sort(
-      order, [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+      order, [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second > b.second; });
   Json::Items ordered;
   for (const auto& [points, at] : order) ordered.push_back(top.items()[at]);
 

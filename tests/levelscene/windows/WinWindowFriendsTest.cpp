@@ -124,17 +124,18 @@ TEST_F(WinWindowFriends, ThePlayersOwnEntryIsReplacedAndAPlaceThatNobodyFillsIsH
   EXPECT_EQ(Window().Child("TopPanel/Gold/Stars/Count").Get<Label>().text(), "950");
 }
 
-TEST_F(WinWindowFriends, FriendsTiedOnPointsKeepTheServersOrder) {
+// Of equal points the later entry leads, so a player who ties a friend is first, as the result says.
+TEST_F(WinWindowFriends, TiesLeadWithTheLaterEntryAndThePlayer) {
   LevelData& level = *LevelScene::levelData();
-  level.score = 600;
-  Do(R"(reply mobile_contacts/top 200 {"response":{"data":[{"pid":"B","point":700},{"pid":"A","point":700},{"pid":"C","point":700}]}})");
+  level.score = 700;
+  Do(R"(reply mobile_contacts/top 200 {"response":{"data":[{"pid":"B","point":800},{"pid":"A","point":700},{"pid":"C","point":700}]}})");
   WindowsManager::instance->ShowLevelWin(&level, nullptr, true);
   Do("wait 4");
   const auto picture = [](const char* place) { return Window().Child(place).FindBelow<PictureDownload>(true)->url; };
   EXPECT_EQ(picture("TopPanel/Gold"), "https://pic.sandbox.invalid/b.png");
-  EXPECT_EQ(picture("TopPanel/Silver"), "https://pic.sandbox.invalid/a.png");
+  EXPECT_EQ(picture("TopPanel/Silver"),
+            UserData::instance().avatar.empty() ? PictureDownload::kNoPicture : UserData::instance().avatar);
   EXPECT_EQ(picture("TopPanel/Bronze"), "https://pic.sandbox.invalid/c.png");
-  EXPECT_EQ(Window().Child("TopPanel/Blue/Stars/Count").Get<Label>().text(), "600");
 }
 
 TEST_F(WinWindowFriends, AFailedComparisonBringsBackThePlainResult) {
