@@ -14,10 +14,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "level/LevelData.h"
+#include "levelscene/LevelScene.h"
 #include "levelscene/windows/LevelResults.h"
 #include "levelscene/windows/TopPanelController.h"
 #include "map/events/Integrations.h"
 #include "map/hud/MapUI.h"
+#include "mechanics/tutorial/TutorialLevel.h"
 #include "player/UserData.h"
 #include "social/signin/AuthPanel.h"
 #include "ui/windows/WindowsManager.h"
@@ -151,14 +153,24 @@ bool LevelWinWindowController::AdvNextLevelConditions() const {
   return IntegrationsManager::Instance().currentIntegration && showNextLevel;
 }
 
-bool LevelWinWindowController::ShowDetour(bool mapForRateApp) {
+namespace {
+
+// The level's tutorial may ask for the map after a win, in place of the next level.
+bool TutorialSendsToMap() {
+  const Ref<LevelData> level = LevelScene::levelData();
+  return level && level->tutorialLevel && level->tutorialLevel->tutorialData.gotoMapOnVictory;
+}
+
+}  // namespace
+
+bool LevelWinWindowController::ShowDetour(bool mapForRateApp, bool mapForTutorial) {
   if (NeedShowBonus()) {
     SceneManager::instance->ShowBonus(nullptr);
   } else if (NeedShowAuth()) {
     WindowsManager::instance->ShowAuth2([] { SceneManager::instance->ShowMap(); },
                                         [] { SceneManager::instance->ShowMap(); },
                                         [] { SceneManager::instance->ShowMap(); });
-  } else if (mapForRateApp && MapUI::NeedShowRateApp()) {
+  } else if ((mapForRateApp && MapUI::NeedShowRateApp()) || (mapForTutorial && TutorialSendsToMap())) {
     SceneManager::instance->ShowMap();
   } else {
     return false;
@@ -175,7 +187,7 @@ void LevelWinWindowController::OnClosed() {
   const bool nextChosen = showNextLevel || AdvNextLevelConditions();
   if (nextChosen && nextLevel) {
     NetworkChecker::CheckConnection(Bind(this, &LevelWinWindowController::MakeWallPost));
-    if (!ShowDetour(true)) SceneManager::instance->ShowLevel(nextLevel, {});
+    if (!ShowDetour(true, true)) SceneManager::instance->ShowLevel(nextLevel, {});
   } else if (replayLevel) {
     if (!ShowDetour(true)) SceneManager::instance->ShowLevel(record, {});
   } else {

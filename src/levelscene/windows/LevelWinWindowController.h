@@ -64,7 +64,7 @@ private:
   bool AdvNextLevelConditions() const;
   void MakeWallPost();
   // The bonus screen, the sign-in window or the map; answers false if none is due.
-  bool ShowDetour(bool mapForRateApp);
+  bool ShowDetour(bool mapForRateApp, bool mapForTutorial = false);
 
   Ref<LevelData> levelData;
   Ref<Node> closeBtn, replayBtn, nextLevelBtn, tellBtn;

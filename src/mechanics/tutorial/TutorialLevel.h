@@ -14,4 +14,10 @@ public:
   static bool IsTutorialCell(const CellData*) { return true; }
 
   bool tutorialComplete = false;
+
+  // What the level's tutorial script asks of the game around it.
+  struct TutorialData {
+    // After a win, choosing the next level returns to the map instead.
+    bool gotoMapOnVictory = false;
+  } tutorialData;
 };
