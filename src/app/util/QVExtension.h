@@ -65,7 +65,7 @@ inline Vec3 Round(Vec3 vector) { return {std::rint(vector.x), std::rint(vector.y
 inline float ScaleDiff(const Rect& input, const Rect& bounds) {
   return std::max(bounds.width() / input.width(), bounds.height() / input.height());
 }
-// `format` is a format specification such as ".2f".
+// `format` gives the digits after the point, such as ".2f" for two.
 std::string ToString(float input, std::string_view format, bool truncateZeroesAtEnd);
 
 // By the level's seeded source; the default value for an empty list.

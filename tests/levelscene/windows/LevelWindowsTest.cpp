@@ -8,6 +8,25 @@
 #include "support/Fixtures.h"
 #include "ui/windows/WindowsManager.h"
 
+// Takes the entries that match out of a catalog for as long as it lives.
+template <class Library>
+class Without {
+public:
+  template <class Matches>
+  Without(Library& library, Matches matches) : library(library), kept(library.items) {
+    std::erase_if(library.items, matches);
+    library.Index();
+  }
+  ~Without() {
+    library.items = kept;
+    library.Index();
+  }
+
+private:
+  Library& library;
+  decltype(Library::items) kept;
+};
+
 // The windows around a level, on level 2 without a board, as the driver's samples show them.
 class LevelWindows : public GameTest {
 protected:
@@ -99,16 +118,14 @@ TEST_F(LevelWindows, DecliningExtraMovesOfflineLeadsToTheFailWindow) {
 
 TEST_F(LevelWindows, WithoutExtraMovesToSellALossGoesStraightToTheFailWindow) {
   Do("show ShowAbortLevel\ntap Stay\nwait 1");  // The game finishes starting, and its catalogs are in.
-  auto& items = BoostLibrary::instance->items;
-  const auto kept = items;
-  std::erase_if(items, [](const BoostPtr& boost) { return boost->isAdditionalTurnsAfterLose(); });
-  BoostLibrary::instance->Index();
   const int lives = Lives();
-  Do(R"(show ShowAdditionalMoves
-        wait 1
-        expect /windows ["LevelFailWindowController"])");
-  items = kept;
-  BoostLibrary::instance->Index();
+  {
+    const Without noMoves(*BoostLibrary::instance,
+                          [](const BoostPtr& boost) { return boost->isAdditionalTurnsAfterLose(); });
+    Do(R"(show ShowAdditionalMoves
+          wait 1
+          expect /windows ["LevelFailWindowController"])");
+  }
   EXPECT_EQ(Lives(), lives - 1);
   // The gate stays open: the next level makes its offer again.
   EXPECT_TRUE(WindowsManager::instance->canShowAdditionalMovesWindow);
@@ -116,10 +133,8 @@ TEST_F(LevelWindows, WithoutExtraMovesToSellALossGoesStraightToTheFailWindow) {
 
 TEST_F(LevelWindows, AskingForMovesWithoutAMessageToSendTellsThatNobodyCanBeAsked) {
   Do("show ShowAbortLevel\ntap Stay\nwait 1");  // The game finishes starting, and its catalogs are in.
-  auto& items = ViralityLibrary::instance->items;
-  const auto kept = items;
-  std::erase_if(items, [](const ViralityPtr& item) { return item->type == ViralityLibrary::TYPE_FRIEND_TURNS; });
-  ViralityLibrary::instance->Index();
+  const Without noMessage(*ViralityLibrary::instance,
+                          [](const ViralityPtr& item) { return item->type == ViralityLibrary::TYPE_FRIEND_TURNS; });
   const int lives = Lives();
   Do(R"(show ShowFreeMoves
         wait 1
@@ -127,8 +142,6 @@ TEST_F(LevelWindows, AskingForMovesWithoutAMessageToSendTellsThatNobodyCanBeAske
         wait 1
         expect /windows ["FreeMovesWindowController","AlertWindowController"]
         expect /texts has "There is no friend to ask just now. Try again later.")");
-  items = kept;
-  ViralityLibrary::instance->Index();
   // The player is still offered the way out, and no life has gone yet.
   EXPECT_EQ(Lives(), lives);
   EXPECT_EQ(FailRows(), 0);
