@@ -6,6 +6,7 @@
 #include "base/Service.h"
 #include "base/Text.h"
 #include "player/UserData.h"
+#include "shop/marketing/FacebookEventManager.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void PlatformFB::Init(Action callback) {
   Sdk().Init([callback] {
     Log::Info("START LOAD: finish Social FB init");
     isInit = true;
-    // TODO(shop): FacebookEventManager::ActivateApp();
+    FacebookEventManager::ActivateApp();
     Call(callback);
   });
 }

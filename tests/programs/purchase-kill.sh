@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# A paid pack is credited exactly once, whichever step of the purchase the game is killed at: before the payment,
+# after it, after the coins reached the game, or after the store heard that the purchase is complete.
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+game=
+cleanup() {
+  [[ -n $game ]] && kill -KILL "$game" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "$1" >&2
+  echo "--- the store's journal:" >&2
+  grep '"store"' "$data/sandbox/journal.jsonl" >&2 || true
+  echo "--- the game's log:" >&2
+  tail -n 40 "$work/log" >&2 || true
+  exit 1
+}
+
+# Starts the game on $data, reading commands one a line and answering each with one line.
+start() {
+  coproc DRIVER { exec "$bin/lindwood-driver" --data-dir "$data" --strict 2>>"$work/log"; }
+  game=$DRIVER_PID
+}
+# Sends a command and fails unless it succeeds; the answer is left in $answer.
+send() {
+  echo "$1" >&"${DRIVER[1]}"
+  read -r answer <&"${DRIVER[0]}" || fail "The game ended at: $1"
+  [[ -n ${TRACE:-} ]] && echo "$1 -> ${answer:0:120}" >&2
+  [[ $answer == '{"ok":true'* ]] || fail "$1: $answer"
+}
+store_calls() { grep -c "\"service\": *\"store\", *\"call\": *\"$1\"" "$data/sandbox/journal.jsonl" || true; }
+coins() {
+  send "state /profile/money/currency"
+  coins=$(sed -E 's/.*"state": *"?([0-9]+)"?.*/\1/' <<<"$answer")
+}
+
+pack=100
+for step in purchase charged delivered completed; do
+  data=$work/$step
+  start
+  send 'until /scene "StartScene"'
+  send 'until /busy false'
+  coins
+  before=$coins
+  send 'show ShowBank'
+  send 'until /windows ["WindowBankController"]'
+  send 'next store success'
+  send 'tap Landscape/List/Rows/coins_0100'
+  # The game stands still between commands, so it is killed exactly where the journal shows it to be.
+  for _ in $(seq 600); do
+    (($(store_calls "$step") > 0)) && break
+    send 'wait 0.016'
+  done
+  (($(store_calls "$step") == 1)) || fail "The purchase never reached the step '$step'"
+  kill -KILL "$game"
+  wait "$game" 2>/dev/null || true
+  game=
+
+  start
+  send 'until /scene "StartScene"'
+  send 'until /busy false'
+  send 'wait 3'
+  coins
+  want=$((before + pack))
+  [[ $step == purchase ]] && want=$before
+  ((coins == want)) || fail "Killed after '$step': $coins coins where $want were due"
+  if [[ $step != purchase ]]; then
+    (($(store_calls completed) == 1)) || fail "Killed after '$step': the purchase was not completed once"
+  fi
+  # Another start redelivers nothing and credits nothing.
+  send 'restart'
+  send 'until /scene "StartScene"'
+  send 'until /busy false'
+  send 'wait 3'
+  coins
+  ((coins == want)) || fail "Killed after '$step': a second start left $coins coins where $want were due"
+  echo 'quit' >&"${DRIVER[1]}" || true
+  exec {DRIVER[1]}>&-
+  wait "$game" 2>/dev/null || true
+  game=
+done
+echo "Each purchase was credited once, wherever it was killed"
