@@ -107,8 +107,12 @@ void CurrentIntegrationWindowController::Init(const std::string& textId, const s
 
   FillRewards(*currentIntegration, _dropGrid, _integrationDropPrefab);
   if (_levelsGrid && itemPrototype) {
-    for (const int level : levelsList)
-      Instantiate(*itemPrototype, _levelsGrid).Get<IntegrationLevelController>().SetLevelLib(level);
+    for (const int level : levelsList) {
+      Node& cell = Instantiate(*itemPrototype, _levelsGrid);
+      const auto record = LevelLibrary::instance->GetItem(level);
+      cell.name = fmt::format("{} {}", cell.name, record ? record->dotID : level);
+      cell.Get<IntegrationLevelController>().SetLevelLib(level);
+    }
     if (const Ref<Arrangement> layout = _levelsGrid->Find<Arrangement>()) layout->Reposition();
   }
 
