@@ -19,6 +19,7 @@
 #include "map/daily/DailyBonus.h"
 #include "player/UserData.h"
 #include "player/server/Requests.h"
+#include "social/panels/RatingPlace.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(WindowDailyBonusController);
@@ -45,17 +46,25 @@ void WindowDailyBonusController::Fields(FieldList& fields) {
   fields("cancelBtn", cancelBtn)("dailyBonusBtn", dailyBonusBtn)("dailyBonusReward", dailyBonusReward);
   fields("dailyBonusRewardTaken", dailyBonusRewardTaken)("grid", grid)("timerLabel", timerLabel);
   fields("dailyBonusBoostSprite", dailyBonusBoostSprite)("dailyBonusBoostAmountLabel", dailyBonusBoostAmountLabel);
-  fields("taskWindowPrefab", taskWindowPrefab);
+  fields("taskWindowPrefab", taskWindowPrefab)("dayRatingGO", dayRatingGO)("weekRatingGO", weekRatingGO);
+  fields("userDayRatingPlace", userDayRatingPlace)("userWeekRatingPlace", userWeekRatingPlace);
+  fields("dayTab", dayTab)("weekTab", weekTab);
 }
 
 void WindowDailyBonusController::OnFirstFrame() {
   isOpen = true;
   dailyBonusBtn->node().SetActive(false);
   WindowController::OnFirstFrame();
+  if (orientable) {
+    ShowCurrentLayout();
+    Reposition();
+  }
   dailyBonusBtn->SetIsEnabled(false);
   Run(Countdown());
   CloseOnClick(cancelBtn);
   dailyBonusBtn->onClick.Add(this, &WindowDailyBonusController::DailyBonusBtnClick);
+  for (const Ref<Toggle>& tab : dayTab) tab->onClick.Add(this, [this] { DayRatingToggle(true); });
+  for (const Ref<Toggle>& tab : weekTab) tab->onClick.Add(this, [this] { WeekRatingToggle(true); });
   Open(true);
   // A request sent offline would never be answered, and the overlay would stay.
   if (!DeviceInfo::IsNetworkAvailable()) {
@@ -68,6 +77,10 @@ void WindowDailyBonusController::OnFirstFrame() {
                                                  OnQuestState(HasData(status, reply), reply);
                                                  WindowsManager::instance->HideLoading(true);
                                                }));
+  QVSAPI::RequestDailyBonus::GetRatingInfo(UserData::instance().socialID,
+                                           Bind(this, [this](ResponseStatus status, const std::string& reply) {
+                                             OnRatingInfo(HasData(status, reply), reply);
+                                           }));
 }
 
 void WindowDailyBonusController::OnDestroy() {
@@ -111,6 +124,53 @@ void WindowDailyBonusController::OnQuestState(bool ok, const std::string& reply)
     card.SetActive(true);
     card.Get<WindowDailyTaskController>().Load(i, tasks[i]);
   }
+}
+
+// A failed rating leaves the places as the template has them.
+void WindowDailyBonusController::OnRatingInfo(bool ok, const std::string& reply) {
+  if (!ok) return;
+  DailyBonus& daily = DailyBonus::Instance();
+  daily.LoadRatingInfo(reply);
+  FillRating(dayRatingGO, daily.dayRatingList, userDayRatingPlace, daily.userRatingDayPoints);
+  FillRating(weekRatingGO, daily.weekRatingList, userWeekRatingPlace, daily.userRatingWeekPoints);
+}
+
+// The places are the containers' children in order; those beyond the rating's entries stay as they are.
+void WindowDailyBonusController::FillRating(const std::vector<Ref<Node>>& containers,
+                                            const std::vector<RatingPlaceInfo>& rating,
+                                            const std::vector<Ref<RatingPlace>>& ownPlaces,
+                                            const std::string& ownPoints) {
+  for (const Ref<Node>& container : containers) {
+    const std::size_t count = container->children().size();
+    for (std::size_t i = 0; i < std::min(count, rating.size()); ++i) {
+      Node& child = *container->children()[i];
+      if (const Ref<RatingPlace> place = child.Find<RatingPlace>()) {
+        place->SetupPlayerInfo(rating[i].avaUrl, rating[i].scores);
+        child.SetActive(true);
+      }
+    }
+  }
+  for (const Ref<RatingPlace>& own : ownPlaces) {
+    own->SetupPlayerInfo(UserData::instance().avatar, ownPoints);
+    own->ReloadInfoView();
+  }
+}
+
+void WindowDailyBonusController::DayRatingToggle(bool on) {
+  if (on) ShowRating(true);
+}
+
+void WindowDailyBonusController::WeekRatingToggle(bool on) {
+  if (on) ShowRating(false);
+}
+
+void WindowDailyBonusController::ShowRating(bool day) {
+  for (const Ref<Toggle>& tab : dayTab) tab->SetValue(day);
+  for (const Ref<Toggle>& tab : weekTab) tab->SetValue(!day);
+  for (const Ref<Node>& container : dayRatingGO) container->SetActive(day);
+  for (const Ref<Node>& container : weekRatingGO) container->SetActive(!day);
+  for (const Ref<RatingPlace>& own : userDayRatingPlace) own->node().SetActive(day);
+  for (const Ref<RatingPlace>& own : userWeekRatingPlace) own->node().SetActive(!day);
 }
 
 void WindowDailyBonusController::CloseWithConnectionError() {
