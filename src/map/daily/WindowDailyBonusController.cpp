@@ -15,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "level/catalogs/LevelLibrary.h"
+#include "level/grid/CellListData.h"
+#include "level/records/LevelConditions.h"
 #include "level/records/LevelLibItem.h"
 #include "map/daily/DailyBonus.h"
 #include "player/UserData.h"
@@ -195,7 +197,7 @@ void WindowDailyBonusController::SetupBonusTakenState() {
 }
 
 void WindowDailyTaskController::Fields(FieldList& fields) {
-  fields("titleLabel", titleLabel)("rewardLabel", rewardLabel)("scoreLabel", scoreLabel);
+  fields("titleLabel", titleLabel)("rewardLabel", rewardLabel)("condSprites", condSprites);
   fields("startButton", startButton)("activeStars", activeStars)("normalBackground", normalBackground);
   fields("reward", reward)("taskComplete", taskComplete);
 }
@@ -215,9 +217,45 @@ void WindowDailyTaskController::Load(int orderNum, const DailyTaskInfo& taskInfo
   taskOrderNum = orderNum;
   const int stars = levelLib->GetCompleteStarsCount(taskInfo.points);
   for (int i = 0; i < Count(activeStars); ++i) activeStars[i]->SetActive(i < stars);
-  if (!levelLib->gradingPoints.empty()) scoreLabel->SetText(std::to_string(levelLib->gradingPoints.front()));
+  FillGoals();
   titleLabel->SetText(fmt::format("{} {}", LocaleManager::instance().GetItem("window_task_title"), orderNum + 1));
   rewardLabel->SetText(std::to_string(Controls::instance->dailyQuestDrop.GetCurrency2Count()));
+}
+
+namespace {
+
+// A slot without a count label shows no number.
+void SetSlotCount(const Sprite& slot, int count) {
+  const std::vector<Ref<Node>> children = slot.node().children();
+  if (children.empty()) return;
+  if (const Ref<Label> label = children.front()->Find<Label>()) label->SetText(std::to_string(count));
+}
+
+// As many as the level starts with: a shell goal counts the shells on its board.
+int GoalTotal(const BaseLevelCondition& goal, const LevelLibItem& level) {
+  if (goal.type != LevelConditionType::SHELL) return goal.GetTotalCount();
+  CellListData cells;
+  cells.Load(level);
+  return cells.shellCount;
+}
+
+}  // namespace
+
+// Goals are a list, so two that share an icon each get a slot.
+void WindowDailyTaskController::FillGoals() {
+  if (condSprites.empty()) {
+    Log::Warning("condSprites is empty!");
+    return;
+  }
+  if (!levelLib->gradingPoints.empty()) SetSlotCount(*condSprites.front(), levelLib->gradingPoints.front());
+  int slot = 1;
+  for (const ConditionPtr& goal : levelLib->conditions.allConditions()) {
+    if (slot >= Count(condSprites)) break;
+    Sprite& sprite = *condSprites[slot++];
+    sprite.SetSprite(goal->GetSpriteName(*levelLib));
+    SetSlotCount(sprite, GoalTotal(*goal, *levelLib));
+    sprite.node().SetActive(true);
+  }
 }
 
 void WindowDailyTaskController::OnStartClick() {

@@ -53,8 +53,8 @@ private:
   std::vector<Ref<Toggle>> dayTab, weekTab;
 };
 
-// One of the day's task cards: its number, the stars of the best score, the score that wins the first star, the coins
-// it pays, and the button that starts its level.
+// One of the day's task cards: its number, the stars of the best score, the score that wins the first star and the
+// level's goals, the coins it pays, and the button that starts its level.
 class WindowDailyTaskController : public Component {
 public:
   void Fields(FieldList& fields) override;
@@ -62,10 +62,13 @@ public:
 
 private:
   void OnStartClick();
+  void FillGoals();
 
-  Ref<Label> titleLabel, rewardLabel, scoreLabel;
+  Ref<Label> titleLabel, rewardLabel;
   Ref<Button> startButton;
   std::vector<Ref<Node>> activeStars;
+  // The first slot is the score, the others the goals; each count is the first child of its sprite.
+  std::vector<Ref<Sprite>> condSprites;
   Ref<Node> normalBackground, reward, taskComplete;
   std::shared_ptr<const LevelLibItem> levelLib;
   int taskOrderNum = 0;
