@@ -145,3 +145,30 @@ TEST_F(EventZone, WindowAndButtonGoWhenTheEventEnds) {
   Do(fmt::format("clock {}\nwait 2\nuntil /windows []", kSecondsLeft));
   EXPECT_EQ(State("/buttons").Compact().find("IntegrationButton"), std::string::npos);
 }
+
+// Played from the map: the win that reaches the goal pays as its window closes, and the map that follows shows the
+// prize and no longer offers the event.
+TEST_F(EventZone, TheWinThatReachesTheGoalShowsThePrizeOnTheMap) {
+  Tolerate("Request Failed");  // The result's sync, offline.
+  Win(1, 3);
+  Win(2, 2);
+  const int before = Boosts();
+  OpenMap();
+  Do(R"(tap IntegrationButton lantern_fair
+        until /windows ["WindowIntegrationController"]
+        tap Landscape/List/Rows/Level 3/Play
+        until /scene "LevelScene"
+        until /busy false
+        autoplay
+        until /levelResult "ShowLevelWin"
+        until /buttons has {"name": "UI Root/Panel/WindowLevelWin/Frame/Close"}
+        tap WindowLevelWin/Frame/Close
+        until /scene "MapScene"
+        until /windows ["IntegrationRewardController"])");
+  EXPECT_EQ(Boosts(), before + 4);
+  EXPECT_EQ(Json::Parse(Prefs().Get("local_0"))["integrations"].AsText(), "lantern_fair");
+  Do(R"(until /buttons has {"name": "UI Root/Panel/WindowIntegrationReward/Ok"}
+        tap WindowIntegrationReward/Ok
+        until /windows [])");
+  EXPECT_EQ(State("/buttons").Compact().find("IntegrationButton"), std::string::npos);
+}
