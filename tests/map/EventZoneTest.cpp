@@ -172,3 +172,28 @@ TEST_F(EventZone, TheWinThatReachesTheGoalShowsThePrizeOnTheMap) {
         until /windows [])");
   EXPECT_EQ(State("/buttons").Compact().find("IntegrationButton"), std::string::npos);
 }
+
+// With the first three levels won the list opens two rows on, so that the level to play next is near its top.
+TEST_F(EventZone, WindowOpensAtTheLevelToPlayNext) {
+  const auto cells = [this] {
+    std::vector<std::string> shown;
+    const Json buttons = State("/buttons");
+    for (const Json& button : buttons.items()) {
+      const std::string name = button["name"].AsText();
+      if (name.find("Landscape/List/Rows/Level ") != std::string::npos)
+        shown.push_back(name.substr(name.rfind('/') - 7, 7));
+    }
+    return shown;
+  };
+  OpenMap();
+  Do(R"(tap IntegrationButton lantern_fair
+        until /windows ["WindowIntegrationController"]
+        wait 1)");
+  EXPECT_THAT(cells(), testing::ElementsAre("Level 1", "Level 2", "Level 3", "Level 4"));
+  Do("tap WindowIntegration/Landscape/Frame/Close\nuntil /windows []");
+  for (const int dot : {1, 2, 3}) Win(dot, 1);
+  Do(R"(tap IntegrationButton lantern_fair
+        until /windows ["WindowIntegrationController"]
+        wait 1)");
+  EXPECT_THAT(cells(), testing::ElementsAre("Level 3", "Level 4", "Level 5", "Level 6"));
+}
