@@ -15,10 +15,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "level/catalogs/LevelLibrary.h"
+#include "level/grid/CellListData.h"
+#include "level/records/LevelConditions.h"
 #include "level/records/LevelLibItem.h"
 #include "map/daily/DailyBonus.h"
 #include "player/UserData.h"
 #include "player/server/Requests.h"
+#include "social/panels/RatingPlace.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(WindowDailyBonusController);
@@ -45,17 +48,25 @@ void WindowDailyBonusController::Fields(FieldList& fields) {
   fields("cancelBtn", cancelBtn)("dailyBonusBtn", dailyBonusBtn)("dailyBonusReward", dailyBonusReward);
   fields("dailyBonusRewardTaken", dailyBonusRewardTaken)("grid", grid)("timerLabel", timerLabel);
   fields("dailyBonusBoostSprite", dailyBonusBoostSprite)("dailyBonusBoostAmountLabel", dailyBonusBoostAmountLabel);
-  fields("taskWindowPrefab", taskWindowPrefab);
+  fields("taskWindowPrefab", taskWindowPrefab)("dayRatingGO", dayRatingGO)("weekRatingGO", weekRatingGO);
+  fields("userDayRatingPlace", userDayRatingPlace)("userWeekRatingPlace", userWeekRatingPlace);
+  fields("dayTab", dayTab)("weekTab", weekTab);
 }
 
 void WindowDailyBonusController::OnFirstFrame() {
   isOpen = true;
   dailyBonusBtn->node().SetActive(false);
   WindowController::OnFirstFrame();
+  if (orientable) {
+    ShowCurrentLayout();
+    Reposition();
+  }
   dailyBonusBtn->SetIsEnabled(false);
   Run(Countdown());
   CloseOnClick(cancelBtn);
   dailyBonusBtn->onClick.Add(this, &WindowDailyBonusController::DailyBonusBtnClick);
+  for (const Ref<Toggle>& tab : dayTab) tab->onClick.Add(this, [this] { DayRatingToggle(true); });
+  for (const Ref<Toggle>& tab : weekTab) tab->onClick.Add(this, [this] { WeekRatingToggle(true); });
   Open(true);
   // A request sent offline would never be answered, and the overlay would stay.
   if (!DeviceInfo::IsNetworkAvailable()) {
@@ -68,6 +79,10 @@ void WindowDailyBonusController::OnFirstFrame() {
                                                  OnQuestState(HasData(status, reply), reply);
                                                  WindowsManager::instance->HideLoading(true);
                                                }));
+  QVSAPI::RequestDailyBonus::GetRatingInfo(UserData::instance().socialID,
+                                           Bind(this, [this](ResponseStatus status, const std::string& reply) {
+                                             OnRatingInfo(HasData(status, reply), reply);
+                                           }));
 }
 
 void WindowDailyBonusController::OnDestroy() {
@@ -113,6 +128,53 @@ void WindowDailyBonusController::OnQuestState(bool ok, const std::string& reply)
   }
 }
 
+// A failed rating leaves the places as the template has them.
+void WindowDailyBonusController::OnRatingInfo(bool ok, const std::string& reply) {
+  if (!ok) return;
+  DailyBonus& daily = DailyBonus::Instance();
+  daily.LoadRatingInfo(reply);
+  FillRating(dayRatingGO, daily.dayRatingList, userDayRatingPlace, daily.userRatingDayPoints);
+  FillRating(weekRatingGO, daily.weekRatingList, userWeekRatingPlace, daily.userRatingWeekPoints);
+}
+
+// The places are the containers' children in order; those beyond the rating's entries stay as they are.
+void WindowDailyBonusController::FillRating(const std::vector<Ref<Node>>& containers,
+                                            const std::vector<RatingPlaceInfo>& rating,
+                                            const std::vector<Ref<RatingPlace>>& ownPlaces,
+                                            const std::string& ownPoints) {
+  for (const Ref<Node>& container : containers) {
+    const std::size_t count = container->children().size();
+    for (std::size_t i = 0; i < std::min(count, rating.size()); ++i) {
+      Node& child = *container->children()[i];
+      if (const Ref<RatingPlace> place = child.Find<RatingPlace>()) {
+        place->SetupPlayerInfo(rating[i].avaUrl, rating[i].scores);
+        child.SetActive(true);
+      }
+    }
+  }
+  for (const Ref<RatingPlace>& own : ownPlaces) {
+    own->SetupPlayerInfo(UserData::instance().avatar, ownPoints);
+    own->ReloadInfoView();
+  }
+}
+
+void WindowDailyBonusController::DayRatingToggle(bool on) {
+  if (on) ShowRating(true);
+}
+
+void WindowDailyBonusController::WeekRatingToggle(bool on) {
+  if (on) ShowRating(false);
+}
+
+void WindowDailyBonusController::ShowRating(bool day) {
+  for (const Ref<Toggle>& tab : dayTab) tab->SetValue(day);
+  for (const Ref<Toggle>& tab : weekTab) tab->SetValue(!day);
+  for (const Ref<Node>& container : dayRatingGO) container->SetActive(day);
+  for (const Ref<Node>& container : weekRatingGO) container->SetActive(!day);
+  for (const Ref<RatingPlace>& own : userDayRatingPlace) own->node().SetActive(day);
+  for (const Ref<RatingPlace>& own : userWeekRatingPlace) own->node().SetActive(!day);
+}
+
 void WindowDailyBonusController::CloseWithConnectionError() {
   const LocaleManager& texts = LocaleManager::instance();
   WindowsManager::instance->ShowAlert(texts.GetItem("window-error-internet-alert-title"),
@@ -135,7 +197,7 @@ void WindowDailyBonusController::SetupBonusTakenState() {
 }
 
 void WindowDailyTaskController::Fields(FieldList& fields) {
-  fields("titleLabel", titleLabel)("rewardLabel", rewardLabel)("scoreLabel", scoreLabel);
+  fields("titleLabel", titleLabel)("rewardLabel", rewardLabel)("condSprites", condSprites);
   fields("startButton", startButton)("activeStars", activeStars)("normalBackground", normalBackground);
   fields("reward", reward)("taskComplete", taskComplete);
 }
@@ -155,9 +217,45 @@ void WindowDailyTaskController::Load(int orderNum, const DailyTaskInfo& taskInfo
   taskOrderNum = orderNum;
   const int stars = levelLib->GetCompleteStarsCount(taskInfo.points);
   for (int i = 0; i < Count(activeStars); ++i) activeStars[i]->SetActive(i < stars);
-  if (!levelLib->gradingPoints.empty()) scoreLabel->SetText(std::to_string(levelLib->gradingPoints.front()));
+  FillGoals();
   titleLabel->SetText(fmt::format("{} {}", LocaleManager::instance().GetItem("window_task_title"), orderNum + 1));
   rewardLabel->SetText(std::to_string(Controls::instance->dailyQuestDrop.GetCurrency2Count()));
+}
+
+namespace {
+
+// A slot without a count label shows no number.
+void SetSlotCount(const Sprite& slot, int count) {
+  const std::vector<Ref<Node>> children = slot.node().children();
+  if (children.empty()) return;
+  if (const Ref<Label> label = children.front()->Find<Label>()) label->SetText(std::to_string(count));
+}
+
+// As many as the level starts with: a shell goal counts the shells on its board.
+int GoalTotal(const BaseLevelCondition& goal, const LevelLibItem& level) {
+  if (goal.type != LevelConditionType::SHELL) return goal.GetTotalCount();
+  CellListData cells;
+  cells.Load(level);
+  return cells.shellCount;
+}
+
+}  // namespace
+
+// Goals are a list, so two that share an icon each get a slot.
+void WindowDailyTaskController::FillGoals() {
+  if (condSprites.empty()) {
+    Log::Warning("condSprites is empty!");
+    return;
+  }
+  if (!levelLib->gradingPoints.empty()) SetSlotCount(*condSprites.front(), levelLib->gradingPoints.front());
+  int slot = 1;
+  for (const ConditionPtr& goal : levelLib->conditions.allConditions()) {
+    if (slot >= Count(condSprites)) break;
+    Sprite& sprite = *condSprites[slot++];
+    sprite.SetSprite(goal->GetSpriteName(*levelLib));
+    SetSlotCount(sprite, GoalTotal(*goal, *levelLib));
+    sprite.node().SetActive(true);
+  }
 }
 
 void WindowDailyTaskController::OnStartClick() {

@@ -18,7 +18,6 @@
 #include "map/camera/TouchMove.h"
 #include "map/camera/TouchZoom.h"
 #include "map/daily/DailyBonus.h"
-#include "map/events/IntegrationButtons.h"
 #include "map/scene/FogOfWar.h"
 #include "map/scene/Pillow.h"
 #include "player/UserData.h"
@@ -26,7 +25,6 @@
 #include "ui/windows/MapGestures.h"
 
 REGISTER_COMPONENT(MapScene);
-REGISTER_COMPONENT(IntegrationButtonsGridController);
 
 namespace {
 

@@ -2,10 +2,6 @@
 
 #include "ui/windows/WindowsManager.h"
 
-// TODO(map): the map's windows.
-void WindowsManager::ShowIntegrationWindow(const std::string&) {}
-void WindowsManager::ShowIntegrationRewardWindow() {}
-
 // TODO(social): sign-in and the friends' windows.
 void WindowsManager::ShowAuth(SignedIn, SignInFailed, Action) {}
 void WindowsManager::ShowAuth2(Action, Action, Action) {}
