@@ -45,10 +45,11 @@ void JoinGroupsController::OnFirstFrame() {
 void JoinGroupsController::CheckMembership() {
   const std::string userId = SettingsManager::GetId();
   PlatformCurrent::IsMemberGroup(_socialGroupId.idGroupGameLindwood, userId, Bind(this, [this, userId](bool isMember) {
-    ShowMembership(_joinLindwoodGroupBtn, isMember);
-    PlatformCurrent::IsMemberGroup(_socialGroupId.idGroupGameVk, userId,
-                                   Bind(this, [this](bool member) { ShowMembership(_joinVkGroupBtn, member); }));
-  }));
+                                   ShowMembership(_joinLindwoodGroupBtn, isMember);
+                                   PlatformCurrent::IsMemberGroup(
+                                       _socialGroupId.idGroupGameVk, userId,
+                                       Bind(this, [this](bool member) { ShowMembership(_joinVkGroupBtn, member); }));
+                                 }));
 }
 
 void JoinGroupsController::OnJoinVkGroup() {

@@ -1,9 +1,9 @@
 #include "social/signin/AuthWindows.h"
 
 #include "app/Main.h"
+#include "app/diagnostics/DebugLogger.h"
 #include "app/native/NetworkChecker.h"
 #include "app/scenes/SceneManager.h"
-#include "app/diagnostics/DebugLogger.h"
 #include "app/settings/SettingsManager.h"
 #include "base/Log.h"
 #include "engine/templates/Fields.h"
@@ -28,6 +28,26 @@ using Setting = SettingsManager::SETTINGS;
 void Trace(const std::string& step) { DebugLogger::StepTracking(DebugLogger::AuthZone, step); }
 
 std::string Account() { return SettingsManager::GetSettingValue(Setting::platform) + "/" + SettingsManager::GetId(); }
+
+// The sign-in windows that are open, and what the first of them found: cloud saves wait while any is open, and come
+// back as they were if the player leaves them all without a new account, in whatever order the windows go.
+struct Taken {
+  int windows = 0;
+  bool cloudChain = false, signedIn = false;
+  std::string account;
+} taken;
+
+void TakeCloudChain() {
+  UserData& user = UserData::instance();
+  if (taken.windows++ == 0) taken = {1, user.IsCloudChainInited, false, Account()};
+  user.IsCloudChainInited = false;
+}
+
+void GiveBackCloudChain(bool signedIn) {
+  taken.signedIn |= signedIn;
+  if (--taken.windows > 0 || taken.signedIn || Account() != taken.account) return;
+  UserData::instance().IsCloudChainInited = taken.cloudChain;
+}
 
 // A pause may save again, unless a sign-in is switching the profile in memory to another account.
 void LiftSaveBlock() {
@@ -71,9 +91,7 @@ void AuthWindowController::OnFirstFrame() {
   DebugLogger::StartTracking(DebugLogger::AuthZone);
   WindowController::OnFirstFrame();
   if (cancelButton) cancelButton->onClick.Add(this, &AuthWindowController::OnCancel);
-  UserData& user = UserData::instance();
-  cloudChainBefore = std::exchange(user.IsCloudChainInited, false);
-  accountBefore = Account();
+  TakeCloudChain();
   if (socialAuth) socialAuth->onClick.Add(this, &AuthWindowController::OnSocialAuth);
   if (fbButton) {
     fbButton->onClick.Add(this, [this] { OnNetwork(PlatformFB::instance(), "OnFbLogin"); });
@@ -89,16 +107,17 @@ void AuthWindowController::OnFirstFrame() {
 }
 
 void AuthWindowController::OnDestroy() {
-  // Leaving without a new account gives back what the window took.
-  if (!signedIn && Account() == accountBefore) UserData::instance().IsCloudChainInited = cloudChainBefore;
+  GiveBackCloudChain(signedIn);
   if (fbButton || vkButton || okButton) LiftSaveBlock();
   DebugLogger::FinishTracking(DebugLogger::AuthZone);
   WindowController::OnDestroy();
 }
 
 void AuthWindowController::CloseViaBackButton(bool forced) {
-  if (!signingIn) OnCancel();
-  else if (forced) Close(true);
+  if (!signingIn)
+    OnCancel();
+  else if (forced)
+    Close(true);
 }
 
 void AuthWindowController::OnCancel() {
@@ -225,17 +244,18 @@ void VKBannerWindowController::OnFirstFrame() {
 }
 
 void VKBannerWindowController::OnVkPress() {
-  NetworkChecker::CheckConnection(Bind(this, [this] {
-    constexpr float kSecondsToSignIn = 1.5f;
-    WindowsManager::instance->ShowLoading();
-    Main::instance->saveBlock = true;
-    // The block must be lifted even if the banner is gone by then.
-    Main::instance->After(kSecondsToSignIn, [banner = Ref(this)] {
-      if (banner) return banner->ShowNetworks();
-      LiftSaveBlock();
-      WindowsManager::instance->HideLoading(true);
-    });
-  }),
+  NetworkChecker::CheckConnection(Bind(this,
+                                       [this] {
+                                         constexpr float kSecondsToSignIn = 1.5f;
+                                         WindowsManager::instance->ShowLoading();
+                                         Main::instance->saveBlock = true;
+                                         // The block must be lifted even if the banner is gone by then.
+                                         Main::instance->After(kSecondsToSignIn, [banner = Ref(this)] {
+                                           if (banner) return banner->ShowNetworks();
+                                           LiftSaveBlock();
+                                           WindowsManager::instance->HideLoading(true);
+                                         });
+                                       }),
                                   Bind(this, [this] { Close(); }));
 }
 

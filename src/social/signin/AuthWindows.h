@@ -37,8 +37,6 @@ private:
   Action cancelCallback;
 
   bool signingIn = false, signedIn = false;
-  bool cloudChainBefore = false;  // Given back if the player leaves without a new account.
-  std::string accountBefore;
 };
 
 // The second invitation, with the reasons to sign in. Success shows the map.
