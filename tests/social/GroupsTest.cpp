@@ -1,9 +1,10 @@
+#include "base/Lists.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "player/PlayerTest.h"
 
-// A player signed in to the sandbox's VK, who opens the communities.
-class JoinGroups : public TitleTest {
+// A player signed in to the sandbox's VK, who has opened the communities.
+class VkPlayer : public TitleTest {
 protected:
   void SetUp() override {
     TitleTest::SetUp();
@@ -20,7 +21,7 @@ protected:
 };
 
 // Joining marks the group; a member's button opens the group's page instead, also when the window is opened again.
-TEST_F(JoinGroups, JoiningTicksTheGroupAndAMembersButtonOpensItsPage) {
+TEST_F(VkPlayer, JoiningTicksTheGroupAndAMembersButtonOpensItsPage) {
   EXPECT_EQ(Caption("Game/JoinGame"), "Join");
   EXPECT_FALSE(Ticked("Game/JoinGame"));
   Do("tap JoinGame\nwait 1");
@@ -39,8 +40,18 @@ TEST_F(JoinGroups, JoiningTicksTheGroupAndAMembersButtonOpensItsPage) {
 }
 
 // Offline, a group button only says so.
-TEST_F(JoinGroups, OfflineAButtonOnlyShowsTheAlert) {
+TEST_F(VkPlayer, OfflineAButtonOnlyShowsTheAlert) {
   Do("network off\ntap JoinSecond\nwait 1");
   EXPECT_FALSE(Ticked("Second/JoinSecond"));
   Do(R"(expect /windows ["JoinGroupsController","AlertWindowController"])");
+}
+
+// The ask-boost window offers a signed-in player one friend who does not play yet, by full name and picture.
+TEST_F(VkPlayer, TheAskBoostWindowOffersAFriendWhoDoesNotPlayByFullName) {
+  Do("tap Frame/Close\nuntil /scene \"LevelScene\"\nwait 2\nshow ShowAskBoost\nwait 2");
+  const std::vector<std::string> strangers = {"Remy Marchand", "Lucia Bellini", "Tobias Wren", "Nadia Karim"};
+  const Json texts = State("/texts");
+  EXPECT_TRUE(std::ranges::any_of(strangers, [&](const std::string& name) {
+    return Contains(texts.items(), Json(name));
+  })) << texts.Compact();
 }

@@ -94,13 +94,13 @@ void AuthWindowController::OnFirstFrame() {
   TakeCloudChain();
   if (socialAuth) socialAuth->onClick.Add(this, &AuthWindowController::OnSocialAuth);
   if (fbButton) {
-    fbButton->onClick.Add(this, [this] { OnNetwork(PlatformFB::instance(), "OnFbLogin"); });
+    fbButton->onClick.Add(this, [this] { OnNetwork(PlatformFB::instance(), "OnFbLogin " + fbButton->node().name); });
   }
   if (vkButton) {
-    vkButton->onClick.Add(this, [this] { OnNetwork(PlatformVK::Instance(), "OnVkLogin"); });
+    vkButton->onClick.Add(this, [this] { OnNetwork(PlatformVK::Instance(), "OnVkLogin " + vkButton->node().name); });
   }
   if (okButton) {
-    okButton->onClick.Add(this, [this] { OnNetwork(PlatformOK::Instance(), "OnOkLogin"); });
+    okButton->onClick.Add(this, [this] { OnNetwork(PlatformOK::Instance(), "OnOkLogin " + okButton->node().name); });
   }
   // Whoever opened the choice may have covered the screen while it waited; the choice must take the taps.
   if (fbButton || vkButton || okButton) WindowsManager::instance->HideLoading(true);
@@ -122,13 +122,13 @@ void AuthWindowController::CloseViaBackButton(bool forced) {
 
 void AuthWindowController::OnCancel() {
   if (IsClosing()) return;
-  Trace(fmt::format("OnCancel {}", node().name));
+  Trace(fmt::format("OnCancel {}", cancelButton ? cancelButton->node().name : "back"));
   Call(cancelCallback);
   Close();
 }
 
 void AuthWindowController::OnSocialAuth() {
-  Trace(fmt::format("OnSocialAuth {}", node().name));
+  Trace(fmt::format("OnSocialAuth {}", socialAuth->node().name));
   // A sign-in from the choice takes this invitation away with it, and a caller who wants nothing more gets the map.
   const auto onSuccess = Bind(this, [this](bool profileChange, const std::string& platform) {
     signedIn = true;
@@ -139,8 +139,8 @@ void AuthWindowController::OnSocialAuth() {
   Main::instance->saveBlock = false;
 }
 
-void AuthWindowController::OnNetwork(PlatformBase& platform, std::string_view trace) {
-  Trace(fmt::format("{} {}", trace, node().name));
+void AuthWindowController::OnNetwork(PlatformBase& platform, const std::string& trace) {
+  Trace(trace);
   if (signingIn || IsClosing()) return;
   signingIn = true;
   platform.Init(Bind(this, [this, &platform] {

@@ -24,7 +24,7 @@ protected:
 private:
   void OnCancel();
   void OnSocialAuth();
-  void OnNetwork(PlatformBase& platform, std::string_view trace);
+  void OnNetwork(PlatformBase& platform, const std::string& trace);
   void SignIn(PlatformBase& platform);
   void OnSignSuccess(bool profileChange, const std::string& platform);
   void OnSignFail(bool isSyncError);
