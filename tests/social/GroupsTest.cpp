@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "player/PlayerTest.h"
+#include "social/platforms/PlatformCurrent.h"
 
 // A player signed in to the sandbox's VK, who has opened the communities.
 class VkPlayer : public TitleTest {
@@ -37,6 +38,14 @@ TEST_F(VkPlayer, JoiningTicksTheGroupAndAMembersButtonOpensItsPage) {
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened[0]["url"], Json("https://vk.example/lindwood"));
   EXPECT_EQ(Calls("vk").back()[0], Json("groups.isMember")) << "nothing was joined again";
+
+  // The player joins the other group in the browser and comes back.
+  PlatformCurrent::JoinGroup(Service<Environment>().Setting("social/vk/secondGroup/id").AsText(), nullptr);
+  Do("wait 1");
+  EXPECT_FALSE(Ticked("Second/JoinSecond"));
+  Do("pause\nresume\nwait 1");
+  EXPECT_TRUE(Ticked("Second/JoinSecond"));
+  EXPECT_EQ(Caption("Second/JoinSecond"), "Visit");
 }
 
 // Offline, a group button only says so.
