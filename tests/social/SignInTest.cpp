@@ -103,6 +103,18 @@ TEST_F(SignIn, LeavingThePromptsWithoutSigningInGivesSavingBack) {
   EXPECT_TRUE(UserData::instance().IsCloudChainInited);
 }
 
+// On the map the back key closes the choice as its cancel button does, and then the prompt under it.
+TEST_F(SignIn, TheBackKeyOnTheMapLeavesTheWindowsLikeTheirButtons) {
+  Do("tap Frame/Close\nwait 1\ntap Play\nuntil /scene \"MapScene\" 10\nuntil /busy false\nwait 1");
+  Do("show ShowAuth2\nwait 1\ntap SignIn\nwait 1\nback\nwait 1");
+  EXPECT_EQ(State("/windows"), Json::Parse(R"(["Auth2WindowController"])"));
+  EXPECT_FALSE(Main::instance->saveBlock);
+  Do("back\nwait 1");
+  EXPECT_EQ(State("/windows"), Json::Array());
+  EXPECT_TRUE(UserData::instance().IsCloudChainInited);
+  EXPECT_TRUE(SavesAgain());
+}
+
 // A sign-in from the first prompt takes the prompt away too, and with nobody waiting for it goes on to the map.
 TEST_F(SignIn, ASignInFromThePromptClosesItAndShowsTheGame) {
   std::vector<std::string> logged;

@@ -114,10 +114,8 @@ void AuthWindowController::OnDestroy() {
 }
 
 void AuthWindowController::CloseViaBackButton(bool forced) {
-  if (!signingIn)
-    OnCancel();
-  else if (forced)
-    Close(true);
+  if (!signingIn) return OnCancel();
+  if (forced) Close(true);
 }
 
 void AuthWindowController::OnCancel() {
