@@ -1,7 +1,7 @@
 #pragma once
 
 #include "level/LevelTypes.h"
-#include "social/panels/WindowSocialPanelView.h"
+#include "social/groups/WindowSocialPanelView.h"
 #include "social/platforms/IPlatform.h"
 #include "ui/widgets/Labels.h"
 #include "ui/windows/WindowController.h"

@@ -2,8 +2,6 @@
 // TODO(social): the social side's own panels replace these.
 
 #include "app/downloads/DownloadTexture.h"
-#include "app/native/DeviceInfo.h"
-#include "app/settings/SettingsManager.h"
 #include "app/texts/LocaleManager.h"
 #include "engine/input/Collider.h"
 #include "engine/sprites/Sprite.h"
@@ -17,47 +15,12 @@
 #include "social/friends/FriendData.h"
 #include "social/panels/ChampionsPanelController.h"
 #include "social/panels/FriendPlates.h"
-#include "social/panels/WindowSocialPanelView.h"
-#include "social/signin/AuthPanel.h"
 #include "ui/windows/WindowsManager.h"
-
-namespace {
-
-constexpr float kAskedHeight = 360;
-
-}  // namespace
-
-void WindowSocialPanelView::Fields(FieldList& fields) {
-  fields("panelObject", panelObject)("buttonObject", buttonObject)("FriendName", FriendName)("Avatar", Avatar);
-  fields("background", background);
-}
-
-void WindowSocialPanelView::TryLoad() {
-  const Ref<LevelData> level = LevelScene::levelData();
-  if (level && level->boostAsked) {
-    if (background) background->size.y = kAskedHeight;
-    if (panelObject) panelObject->SetActive(false);
-    return;
-  }
-  if (level && DeviceInfo::IsNetworkAvailable() && SettingsManager::IsSynchronized() && level->HasFriendsForInvite()) {
-    level->TryLoadRandomFriendForInvite();
-    if (const auto& friendToAsk = level->friendForInvite) {
-      FriendName->SetText(friendToAsk->FirstName());
-      if (Avatar) {
-        Avatar->url = friendToAsk->AvatarUrl();
-        Avatar->Load();
-      }
-      return;
-    }
-  }
-  FriendName->SetText(LocaleManager::instance().GetItem("no-friends-panel-description"));
-}
 
 // ---- The plates of the win window's comparison with friends
 
 REGISTER_COMPONENT(FriendLevelPanel);
 REGISTER_COMPONENT(FriendScorePanel);
-REGISTER_COMPONENT(AuthPanel);
 
 void FriendPlate::Fields(FieldList& fields) {
   fields("position", position)("border", border)("name", name)("avatar", avatar);
@@ -120,20 +83,6 @@ void FriendScorePanel::initialize(const BaseFriendData* known, int score) {
 void FriendScorePanel::initializeMe(int score) {
   ShowPlayer();
   ShowScore(score);
-}
-
-// ---- The win window's invitation to sign in
-
-void AuthPanel::Fields(FieldList& fields) { fields("_authButton", _authButton); }
-
-void AuthPanel::OnFirstFrame() {
-  if (_authButton) _authButton->onClick.Add(this, &AuthPanel::ShowNetworks);
-}
-
-void AuthPanel::ShowNetworks() {
-  WindowsManager::instance->ShowAuth(Bind(this, [this](bool profileChange, const std::string&) {
-    if (_successCallback) _successCallback(profileChange);
-  }));
 }
 
 // ---- The champions beside the win window, which nothing in the game shows yet

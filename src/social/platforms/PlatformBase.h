@@ -17,6 +17,8 @@ public:
   // Reads the profile and the friends again, without a sync.
   void ChangeMe();
   virtual void OnGetAppFriendsDone(const Json::Items& friends);
+  // From a login until the profile in memory is the new account's; saving must wait until then.
+  static bool HoldsSaves() { return holdsSaves; }
 
 protected:
   // On success the settings name the new account before the callback runs.

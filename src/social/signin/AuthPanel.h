@@ -4,7 +4,7 @@
 
 class Button;
 
-// The win window's invitation to sign in. The template is Social/AuthPanel.
+// The win window's invitation to sign in. Its template is Windows/Level/_AuthPanel.
 class AuthPanel : public Component {
 public:
   void Fields(FieldList& fields) override;
@@ -14,6 +14,7 @@ protected:
   void OnFirstFrame() override;
 
 private:
+  void OnPress();
   void ShowNetworks();
 
   Ref<Button> _authButton;
