@@ -22,6 +22,8 @@ void ClewGemViewState::Blow() {
   FreeView();
 }
 
+void ClewGemViewState::Cleanup() { Hide("clew"); }
+
 void BirdGemViewState::Load(GemPtr shownGem, GemView& shownOn) {
   BaseGemViewState::Load(std::move(shownGem), shownOn);
   Hide("gem");
@@ -86,6 +88,8 @@ void GuidableGemViewState::Blow() {
   FreeView();
 }
 
+void GuidableGemViewState::Cleanup() { Hide("rune"); }
+
 void GarbageGemViewState::Load(GemPtr shownGem, GemView& shownOn) {
   BaseGemViewState::Load(std::move(shownGem), shownOn);
   Hide("gem");
@@ -96,3 +100,5 @@ void GarbageGemViewState::Blow(const ShowPartsFunc& showPartsFunc) {
   Hide("trach");
   ScatterShards(Part("trach_parts"), sprite, shardCount, showPartsFunc, Bind(this, &GarbageGemViewState::FreeView));
 }
+
+void GarbageGemViewState::Cleanup() { Hide("trach"); }
