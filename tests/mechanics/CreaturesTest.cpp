@@ -163,3 +163,17 @@ TEST_F(MechanicsTest, TheGoodPetGrowsWithItsGoal) {
   EXPECT_THAT(eat(), testing::ElementsAre(9));
   EXPECT_EQ(Counter("ico_condition_49"), "10/9");
 }
+
+// An ivy or a pet whose shape does not fit on the board is left out with a logged error, and asks for nothing.
+TEST_F(MechanicsTest, ACreatureThatDoesNotFitIsLeftOut) {
+  Tolerate("reaches off the board");
+  Open(
+      "moves 20\ncolors 1 2 3 4\nboard\n"
+      "o o o o o I\no o o o o o\no o o o o o\no o o G o o\no o o o . o\no o o o o o");
+  EXPECT_TRUE(Board().ivyMechanicsList.empty());
+  EXPECT_FALSE(Board().goodMechanics);
+  EXPECT_EQ(Level().ivyMechanicsConditionData.GoalCount(), 0);
+  EXPECT_TRUE(Cell(1, 5)->enabled && !Cell(1, 5)->isUntouchable);
+  EXPECT_TRUE(Cell(3, 4)->enabled && !Cell(3, 4)->isMechanicsBody);
+  EXPECT_EQ(State("/errors").size(), 2);
+}

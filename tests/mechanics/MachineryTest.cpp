@@ -72,6 +72,17 @@ TEST_F(MechanicsTest, TheTornadoTurnsItsRingClockwise) {
   }
 }
 
+// A ring with a single gem to move takes it onto the circle and back into its own cell, and the turn ends.
+TEST_F(MechanicsTest, ATornadoWithOneGemToMoveFinishes) {
+  Open(
+      "moves 5\ncolors 1 2 3 4\ntornado-delay 0\nboard\n"
+      "o o o o o\no o o o o\nx x x o o\nx @ x o o\nx 1 x o o\no o o o o");
+  EXPECT_TRUE(Board().interactionAllowed());
+  ASSERT_TRUE(Cell(4, 1)->gem);
+  EXPECT_EQ(Cell(4, 1)->gem->colorId(), 1);
+  EXPECT_EQ(Vec2(Board().gemsLayer->ViewOf(Cell(4, 1)->gem).node().position), Vec2(BoardSpace::At(Cell(4, 1))));
+}
+
 // Several chameleons recolour their gems after a move and the board takes input again once their sweeps are over.
 TEST_F(MechanicsTest, ChameleonsRecolourAndLetGo) {
   Open(
