@@ -34,17 +34,21 @@ TEST_F(MechanicsTest, TheMouseRunsHomeOnTheLastMove) {
   Swap(2, 2, 2, 3);
   // While the mouse runs and until it has been counted, the board holds: the end of the refill may not judge play.
   bool heldUntilCounted = true, arrived = false;
-  for (int tick = 0; tick < 60 * 20 && Board().mouseMechanicsList.size() == 1; ++tick) {
+  int tick = 0, tookCheeseAt = -1;
+  for (; tick < 60 * 20 && Board().mouseMechanicsList.size() == 1; ++tick) {
     driver->Tick(1);
     const auto& mice = Board().mouseMechanicsList;
     if (!mice.empty() && mice.front()->mouseCell == Cell(2, 4)) arrived = true;
     if (arrived && !mice.empty() && Board().interactionAllowed()) heldUntilCounted = false;
+    const Ref<Node> takes = Scene::Find("TakeCheese");
+    if (tookCheeseAt < 0 && takes && takes->FindAbove<MouseView>()) tookCheeseAt = tick;
   }
   EXPECT_TRUE(arrived);
   EXPECT_TRUE(heldUntilCounted);
+  EXPECT_NEAR(tick - tookCheeseAt, 30, 2) << "the mouse does not leave half a second after it reaches the cheese";
   EXPECT_TRUE(Board().mouseMechanicsList.empty());
   Settle();
-  EXPECT_EQ(Level().mouseMechanicsConditionData.CollectedCount(), 1);
+  EXPECT_EQ(Counter("mouse (1)"), "1/1");
   EXPECT_FALSE(Scene::Find<MouseMechanicsCheese>());
   for (int col = 0; col < 5; ++col) {
     EXPECT_TRUE(Cell(2, col)->gem) << "column " << col << " was not refilled";
