@@ -101,9 +101,9 @@ TEST_F(MechanicsTest, WaitingNutCombosEndWithTheirLevel) {
   EXPECT_FALSE(NutManager::Instance().ComboLineBlastCellPop());
 }
 
-// Each special gem shows its own picture, and a view that the board reuses for another gem shows only the new one's.
+// Each special gem shows its own picture, and a view that the board gives another gem shows only the new one's.
 TEST_F(MechanicsTest, SpecialGemsShowTheirOwnLooks) {
-  Open("moves 5\ncolors 1 2 3 4\ngoal runes tree 1\nboard\n3q n g a o / o o T o o / o o o o o / o o o o o / o o o o o");
+  Open("moves 5\ncolors 1 2 3 4\ngoal runes tree 1\nboard\n3q n g a w / o o T o o / o o o o o / o o o o o / o o o o o");
   const auto view = [&](int row, int col) -> Node& { return Board().gemsLayer->ViewOf(Cell(row, col)->gem).node(); };
   const auto sprite = [&](int row, int col, const char* part) {
     const Node& shown = view(row, col).Child(part);
@@ -127,4 +127,14 @@ TEST_F(MechanicsTest, SpecialGemsShowTheirOwnLooks) {
     for (const char* part : {"clew", "nut_gem", "trach", "rune"}) EXPECT_FALSE(reused.Child(part).IsActive()) << part;
     EXPECT_TRUE(reused.Child("gem").IsActive());
   }
+
+  // Food keeps its look through a change of colour, and is not counted as eaten for it.
+  const GemPtr food = Cell(0, 4)->gem;
+  const GemPtr recoloured = GemData::Make(&GemData::LoadSimple, ColorLibrary::instance->GetItem(2), false);
+  recoloured->cell = Cell(0, 4);
+  Cell(0, 4)->gem = recoloured;
+  Board().gemsLayer->TransformColor(food, recoloured);
+  Tick(2);
+  EXPECT_EQ(sprite(0, 4, "gem"), "wisp_02");
+  EXPECT_EQ(Level().goodMechanicsConditionData.CollectedCount(), 0);
 }
