@@ -28,8 +28,13 @@ TEST_F(MechanicsTest, TheMouseRunsHomeOnTheLastMove) {
   const Ref<MouseMechanicsCheese> cheese = Scene::Find<MouseMechanicsCheese>();
   ASSERT_TRUE(cheese);
   EXPECT_EQ(Vec2(cheese->node().position), Vec2(350, -140));
-  EXPECT_TRUE(Cell(2, 0)->isUntouchable);
   EXPECT_EQ(Counter("mouse (1)"), "0/1");
+  // The mouse is not a gem to the player: it has no gem's picture and cannot be swapped.
+  EXPECT_FALSE(Board().gemsLayer->FindView(Cell(2, 0)->gem));
+  Swap(2, 0, 1, 0);
+  Seconds(1);
+  EXPECT_EQ(Level().turnLeftCount, 1);
+  EXPECT_EQ(Board().mouseMechanicsList.front()->mouseCell, Cell(2, 0));
 
   Swap(2, 2, 2, 3);
   // While the mouse runs and until it has been counted, the board holds: the end of the refill may not judge play.
