@@ -236,7 +236,7 @@ protected:
 };
 
 TEST_F(BoardSoakTest, RandomBoardsStayWholeAndReplayTheSame) {
-  constexpr int kRandomBoards = 20;
+  constexpr int kRandomBoards = 40;
   for (int seed = 1; seed <= kRandomBoards + static_cast<int>(std::size(kFixedBoards)); ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     std::mt19937 boards(seed);
