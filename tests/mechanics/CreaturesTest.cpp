@@ -186,3 +186,14 @@ TEST_F(MechanicsTest, ACreatureThatDoesNotFitIsLeftOut) {
   EXPECT_TRUE(Cell(3, 4)->enabled && !Cell(3, 4)->isMechanicsBody);
   EXPECT_EQ(State("/errors").size(), 2);
 }
+
+// Food eaten on a board with no pet of its kind still counts for its goal, with nothing to fly to.
+TEST_F(MechanicsTest, FoodWithoutAPetStillCounts) {
+  Open("moves 20\ncolors 1 2 3 4\nboard\no o o o o\no o o o o\nw o o o k\no o o o o\no o o o o");
+  BoardDriver::ArmBoost(BoostLibrary::ID_MAGIC_CROSS);
+  TapCell(2, 2);
+  Settle();
+  EXPECT_EQ(Level().goodMechanicsConditionData.CollectedCount(), 1);
+  EXPECT_EQ(Level().badMechanicsConditionData.CollectedCount(), 1);
+  EXPECT_FALSE(Board().goodMechanics || Board().badMechanics);
+}
