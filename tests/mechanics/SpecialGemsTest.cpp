@@ -6,6 +6,7 @@
 #include "level/catalogs/ColorLibrary.h"
 #include "mechanics/MechanicsTest.h"
 #include "mechanics/bubbles/BubblesManager.h"
+#include "mechanics/looks/MechanicsLooks.h"
 #include "mechanics/nuts/NutManager.h"
 
 namespace {
@@ -137,4 +138,29 @@ TEST_F(MechanicsTest, SpecialGemsShowTheirOwnLooks) {
   Tick(2);
   EXPECT_EQ(sprite(0, 4, "gem"), "wisp_02");
   EXPECT_EQ(Level().goodMechanicsConditionData.CollectedCount(), 0);
+}
+
+// A bird's hint plays once and leaves it in its normal picture; a timer bomb shows the countdown that it is given.
+TEST_F(MechanicsTest, BirdsAndTimerBombsShowTheirState) {
+  Open(
+      "moves 5\ncolors 1 2 3 4\nfuse 4\ngoal birds 2\nboard\n2b o o o o / o o 3! o o / o o o o o / o o o o o / o o o o "
+      "o");
+  Node& bird = Board().gemsLayer->ViewOf(Cell(0, 0)->gem).node().Child("bird_2");
+  EXPECT_TRUE(bird.Child("normal").IsActive());
+  Board().gemsLayer->ShowHint(Cell(0, 0)->gem);
+  Tick(1);
+  EXPECT_TRUE(bird.Child("hint").IsActive());
+  EXPECT_FALSE(bird.Child("normal").IsActive());
+  Seconds(2);
+  EXPECT_TRUE(bird.Child("normal").IsActive());
+  EXPECT_FALSE(bird.Child("hint").IsActive());
+
+  const GemPtr bomb = Cell(1, 2)->gem;
+  const Node& timer = Board().gemsLayer->ViewOf(bomb).node().Child("timer_bomb");
+  EXPECT_EQ(timer.FindBelow<Label>()->text(), "4");
+  for (const int left : {0, -1}) {
+    bomb->turnsTillExplosion = left;
+    dynamic_cast<TimerBombViewState&>(*Board().gemsLayer->ViewOf(bomb).State()).updateTimer();
+    EXPECT_EQ(timer.FindBelow<Label>()->text(), std::to_string(left));
+  }
 }

@@ -28,6 +28,7 @@ void BirdGemViewState::Load(GemPtr shownGem, GemView& shownOn) {
   BaseGemViewState::Load(std::move(shownGem), shownOn);
   Hide("gem");
   bird = Instantiate(fmt::format("Gems/bird_{}", gem->colorId()), &view->node());
+  bird->name = fmt::format("bird_{}", gem->colorId());
   bird->position = {0, 0, -2.8f};
 }
 
