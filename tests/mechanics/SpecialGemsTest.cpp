@@ -1,6 +1,7 @@
 // Bubbles, nuts and the looks of the special gems, on small hand-filled boards.
 
 #include "app/catalogs/Controls.h"
+#include "driver/board/MoveJudge.h"
 #include "engine/sprites/Sprite.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "level/catalogs/ColorLibrary.h"
@@ -78,16 +79,20 @@ TEST_F(MechanicsTest, BubblesComeOnlyWhileTheGoalNeedsThem) {
   }
 }
 
-// Won with every star and moves to spare, a bubble level plays its bonus to the end and opens the win window.
+// Won with every star and moves to spare, a bubble level plays its bonus to the end and opens the win window, though
+// the bonus leaves matches standing that the board no longer takes.
 TEST_F(MechanicsTest, ABubbleLevelWonWithAllStarsReachesTheWinWindow) {
+  BoardDriver::FinishStarting(*driver);
+  Controls::instance->countOfGenerateGemsAfterWin = 3;  // So that the bonus soon outlasts what the board takes.
   Open(
-      "moves 12\nstars 10 20 30\ncolors 1 2 3 4\ngoal gems red 1\ngoal bubbles 9\nrefill bubbles 0.5\nboard\n"
+      "moves 12\nstars 10 20 30\ncolors 1 2 3 4\ngoal bubbles 9\nrefill bubbles 0.5\nboard\n"
       "o o o o o o o\no 1% o o o 2% o\no o o o o o o\no o o 3% o o o\no o o o o o o\no 4% o o o 1% o\n"
       "o o o o o o o");
-  // Stars and the red gem come with the first match; the bubbles are not asked for first.
+  // The bubbles are not what is tested: the first swap wins.
   Level().IncreaseCurrentBurstBubbleCount(9);
-  BoardDriver::ArmBoost(BoostLibrary::ID_MAGIC_CROSS);
-  TapCell(3, 0);
+  const std::vector<Move> moves = MoveJudge(Board()).RankMoves();
+  ASSERT_FALSE(moves.empty());
+  BoardDriver::Swap(*driver, moves.front().from, moves.front().to);
   ASSERT_TRUE(driver->WaitUntil(BoardDriver::HasOpenWindow, 60)) << "no window opened";
   EXPECT_EQ(State("/windows/0"), Json("LevelWinWindowController"));
 }
