@@ -26,35 +26,101 @@ struct Play {
 };
 
 // What a board text may hold besides plain cells, and the gems that it may place.
-const char* const kElements[] = {"s", "s2", "c1", "C2", "f",  "~", "x", "r", "g",
-                                 "a", "!",  "b",  "n",  "1%", "?", "p", "p2"};
-const char* const kGems[] = {"1-", "2|", "3+", "*", "4b"};
+const char* const kElements[] = {"s", "s2", "c1", "C2", "f", "~", "x",  "r",  "r2", "g", "a",
+                                 "!", "b",  "n",  "N",  "?", "p", "p2", "p$", "w",  "k"};
+const char* const kGems[] = {"1-", "2|", "3+", "*", "4b", "1%", "2q", "5!"};
+const char* const kRunes[] = {"T", "M", "U"};
 
+// A board of random cells, with some of the creatures and machinery put on it where they have room.
 std::string RandomBoard(std::mt19937& random) {
   std::uniform_int_distribution<int> size(6, 9), percent(0, 99);
   const int rows = size(random), cols = size(random);
-  // Some boards are played to their end, and on some a timer bomb runs out.
-  std::string text = fmt::format("moves {}\ncolors 1 2 3 4 5\nboosts 19\nfuse 12\nboard\n",
-                                 std::uniform_int_distribution(15, 40)(random));
+  std::vector<std::vector<std::string>> grid(rows, std::vector<std::string>(cols, "o"));
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
-      std::string cell = "o";
       // Blocks, ravels and fog keep off the top rows, so that every cell can be reached.
       const int roll = percent(random);
       if (roll < 14) {
         const std::string element = kElements[random() % std::size(kElements)];
-        const bool wall = element == "x" || element == "r" || element == "~";
-        if (!wall || row >= 2) cell = element;
+        const bool wall = element == "x" || element.starts_with("r") || element == "~";
+        if (!wall || row >= 2) grid[row][col] = element;
       } else if (roll < 19) {
-        cell = kGems[random() % std::size(kGems)];
+        grid[row][col] = kGems[random() % std::size(kGems)];
       }
-      text += cell + (col + 1 < cols ? " " : "\n");
     }
+  }
+
+  // Each creature takes plain cells that no other has taken.
+  std::vector<std::vector<bool>> taken(rows, std::vector<bool>(cols, false));
+  const auto claim = [&](int top, int left, int height, int width) {
+    if (top < 0 || left < 0 || top + height > rows || left + width > cols) return false;
+    for (int row = top; row < top + height; ++row) {
+      for (int col = left; col < left + width; ++col) {
+        if (taken[row][col]) return false;
+      }
+    }
+    for (int row = top; row < top + height; ++row) {
+      for (int col = left; col < left + width; ++col) {
+        taken[row][col] = true;
+        grid[row][col] = "o";
+      }
+    }
+    return true;
+  };
+  const auto anywhere = [&](int bound) { return std::uniform_int_distribution<int>(0, std::max(bound, 0))(random); };
+  std::vector<std::string> settings;
+  if (percent(random) < 30) {  // The ivy's shape: a column on each side, a row above and two below.
+    const int row = 1 + anywhere(rows - 4), col = 1 + anywhere(cols - 3);
+    if (claim(row - 1, col - 1, 4, 3)) {
+      grid[row][col] = "I";
+      settings.push_back("goal ivy");
+    }
+  }
+  if (percent(random) < 30) {
+    const bool good = percent(random) < 50;
+    const int top = anywhere(rows - 3), left = anywhere(cols - 3);
+    if (claim(top, left, 3, 3)) {  // From its main cell, down and to the right.
+      grid[top][left] = good ? "G" : "B";
+      settings.push_back(good ? "goal spheres 6\nrefill spheres 0.3 max 12"
+                              : "goal crystals 6\nrefill crystals 0.3 max 12");
+    }
+  }
+  if (percent(random) < 35) {  // Whole rows, so that the mouse has somewhere to run.
+    const int row = 1 + anywhere(rows - 2);
+    if (claim(row, 0, 1, cols)) {
+      grid[row][0] = "m";
+      settings.push_back("goal mice");
+    }
+  }
+  if (percent(random) < 35) {  // Its ring too.
+    const int row = 2 + anywhere(rows - 4), col = 1 + anywhere(cols - 3);
+    if (claim(row - 1, col - 1, 3, 3)) {
+      grid[row][col] = "@";
+      settings.push_back(fmt::format("tornado-delay {}\ntornado-period {}", anywhere(2), 1 + anywhere(2)));
+    }
+  }
+  if (percent(random) < 35) {
+    const int col = anywhere(cols - 1);
+    if (claim(0, col, 1, 1)) {
+      const char* rune = kRunes[random() % std::size(kRunes)];
+      grid[0][col] = rune;
+      static const std::map<std::string, std::string> kNames{{"T", "tree"}, {"M", "moon"}, {"U", "sun"}};
+      settings.push_back(fmt::format("goal runes {} 2", kNames.at(rune)));
+    }
+  }
+
+  // Some boards are played to their end, and on some a timer bomb runs out.
+  std::string text = fmt::format("moves {}\ncolors 1 2 3 4 5\nboosts 19\nfuse 12\nbubble-layers 2\n",
+                                 std::uniform_int_distribution(15, 40)(random));
+  for (const std::string& setting : settings) text += setting + "\n";
+  text += "board\n";
+  for (const auto& row : grid) {
+    for (int col = 0; col < cols; ++col) text += row[col] + (col + 1 < cols ? " " : "\n");
   }
   return text;
 }
 
-// What random boards leave out: portals, holes, shelves that fill diagonally, and the creatures.
+// What random boards leave out: portals, holes and shelves that fill diagonally.
 const char* const kFixedBoards[] = {
     "moves 30\ncolors 1 2 3 4\nboosts 19\nboard\n"
     "o o o o o o o\no o o o o o o\no o x o x o o\n>1 o o o o o >2\n. . . . . . .\n<1 o o o o o <2&\no o o o o o o",
@@ -170,7 +236,7 @@ protected:
 };
 
 TEST_F(BoardSoakTest, RandomBoardsStayWholeAndReplayTheSame) {
-  constexpr int kRandomBoards = 20;
+  constexpr int kRandomBoards = 40;
   for (int seed = 1; seed <= kRandomBoards + static_cast<int>(std::size(kFixedBoards)); ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     std::mt19937 boards(seed);

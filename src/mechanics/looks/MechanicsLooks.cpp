@@ -22,10 +22,13 @@ void ClewGemViewState::Blow() {
   FreeView();
 }
 
+void ClewGemViewState::Cleanup() { Hide("clew"); }
+
 void BirdGemViewState::Load(GemPtr shownGem, GemView& shownOn) {
   BaseGemViewState::Load(std::move(shownGem), shownOn);
   Hide("gem");
   bird = Instantiate(fmt::format("Gems/bird_{}", gem->colorId()), &view->node());
+  bird->name = fmt::format("bird_{}", gem->colorId());
   bird->position = {0, 0, -2.8f};
 }
 
@@ -86,6 +89,8 @@ void GuidableGemViewState::Blow() {
   FreeView();
 }
 
+void GuidableGemViewState::Cleanup() { Hide("rune"); }
+
 void GarbageGemViewState::Load(GemPtr shownGem, GemView& shownOn) {
   BaseGemViewState::Load(std::move(shownGem), shownOn);
   Hide("gem");
@@ -96,3 +101,5 @@ void GarbageGemViewState::Blow(const ShowPartsFunc& showPartsFunc) {
   Hide("trach");
   ScatterShards(Part("trach_parts"), sprite, shardCount, showPartsFunc, Bind(this, &GarbageGemViewState::FreeView));
 }
+
+void GarbageGemViewState::Cleanup() { Hide("trach"); }

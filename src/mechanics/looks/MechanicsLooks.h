@@ -8,12 +8,15 @@ class Label;
 
 // The looks of the clew, the bird, the timer bomb, the runes and the garbage.
 
+// Each look hides what it showed when it lets its view go, since the board may give the view to another gem.
+
 class ClewGemViewState : public BaseGemViewState {
 public:
   using BaseGemViewState::Blow;
 
   void Load(GemPtr shownGem, GemView& shownOn) override;
   void Blow() override;
+  void Cleanup() override;
 };
 
 class BirdGemViewState : public BaseGemViewState {
@@ -55,6 +58,7 @@ public:
 
   void Load(GemPtr shownGem, GemView& shownOn) override;
   void Blow() override;
+  void Cleanup() override;
 };
 
 // A tile that shatters.
@@ -64,6 +68,7 @@ public:
 
   void Load(GemPtr shownGem, GemView& shownOn) override;
   void Blow(const ShowPartsFunc& showPartsFunc) override;
+  void Cleanup() override;
 
 protected:
   GarbageGemViewState(std::string tileSprite, int shards) : sprite(std::move(tileSprite)), shardCount(shards) {}

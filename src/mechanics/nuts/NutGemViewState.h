@@ -15,6 +15,8 @@ public:
   void Load(GemPtr shownGem, GemView& shownOn) override;
   void ShowHint() override;
   void Blow(const ShowPartsFunc& showPartsFunc, Action callback) override;
+  // The board may give the view to another gem.
+  void Cleanup() override { Hide("nut_gem"); }
 
 private:
   void SlideInto(const CellData* target, Action callback);

@@ -1,5 +1,7 @@
 #include "mechanics/pets/BadGoodMechanics.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "board/PlayPanel.h"
 #include "board/views/BoardSpace.h"
@@ -13,13 +15,13 @@ namespace {
 
 constexpr int kBlockSize = 3;
 
-// The block whose top left cell this is; empty, with a logged error, if it reaches off the board.
+// The block whose top left cell this is; empty, with a logged error, if any of it is off the board or a hole.
 CellList BlockAt(const CellData* mainCell) {
   CellList block;
   for (int i = 0; i < kBlockSize * kBlockSize; ++i) {
     block.push_back(LevelScene::levelData()->cells.At(mainCell->row + i / kBlockSize, mainCell->col + i % kBlockSize));
   }
-  if (block.back()) return block;
+  if (std::ranges::all_of(block, [](const CellData* cell) { return cell && cell->enabled; })) return block;
   Log::Error("The pet at row {}, column {} reaches off the board", mainCell->row, mainCell->col);
   return {};
 }
