@@ -22,21 +22,21 @@ constexpr Color kToggledOn{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
 void HUDDelegate::Fields(FieldList& fields) {
-  fields("defaultButtonColor", defaultButtonColor)("defaultNodeColor", defaultNodeColor)("tree", tree)(
+  fields("defaultButtonColor", defaultButtonColor)("defaultNodeColor", defaultNodeColor)("tree", tree)("menu", menu)(
       "rootNode", rootNode)("rootTitle", rootTitle)("prefabNode", prefabNode)("widgetsRoot", widgetsRoot)(
       "nodeRadius", preferences.nodeRadius)("openBtn", preferences.openBtn)("openBtnImgs", preferences.openBtnImgs,
                                                                             Asset::Sprite);
 }
 
 std::vector<RootNode> HUDDelegate::MenuBelow(const ::Node& holder) {
-  std::vector<RootNode> menu;
+  std::vector<RootNode> list;
   for (const Ref<::Node>& child : holder.children()) {
     const Ref<HUDNode> node = child->Find<HUDNode>();
     if (!node) continue;
     node->includeNodes = MenuBelow(*child);
-    menu.push_back({node, node->activeOnStart});
+    list.push_back({node, node->activeOnStart});
   }
-  return menu;
+  return list;
 }
 
 void HUDDelegate::OnCreate() {
@@ -52,8 +52,9 @@ void HUDDelegate::OnCreate() {
   if (preferences.openBtn) preferences.openBtn->onClick.Add(this, &HUDDelegate::OpenOrClose);
   if (rootNode) {
     rootNode->node().Get<Button>().onClick.Add(this, &HUDDelegate::RootNodeClick);
-    rootNode->node().SetActive(false);
+    if (!menu) menu = &rootNode->node();
   }
+  if (menu) menu->SetActive(false);
   RecursivePass(rootNodes);
 }
 
@@ -81,7 +82,7 @@ void HUDDelegate::OpenOrClose() {
   if (preferences.openBtn) {
     if (preferences.openBtnImgs.size() > 1) preferences.openBtn->SetNormalSprite(preferences.openBtnImgs[1]);
   }
-  if (rootNode) rootNode->node().SetActive(true);
+  if (menu) menu->SetActive(true);
   // The ring is drawn anew at every opening: what a node shows depends on the scene, which may have changed.
   RedrawNodes();
   OnShowEvent();
@@ -93,7 +94,7 @@ void HUDDelegate::CloseHUD() {
     if (Sprite* face = preferences.openBtn->face.get()) face->color = defaultButtonColor;
     if (!preferences.openBtnImgs.empty()) preferences.openBtn->SetNormalSprite(preferences.openBtnImgs[0]);
   }
-  if (rootNode) rootNode->node().SetActive(false);
+  if (menu) menu->SetActive(false);
   OnHideEvent();
 }
 

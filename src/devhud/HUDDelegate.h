@@ -59,6 +59,7 @@ public:
   Color defaultButtonColor{1, 1, 1, 1}, defaultNodeColor{1, 1, 1, 1};
   std::vector<RootNode> rootNodes;
   Ref<::Node> tree;  // Holds the nodes of the top menu; each node's children are its sub-menu.
+  Ref<::Node> menu;  // Shown while open; by default the centre button's own object.
   Ref<Sprite> rootNode;
   Ref<Label> rootTitle;
   Prefab prefabNode;  // A node of the ring: a button with a child "Icon" and a child "Title".

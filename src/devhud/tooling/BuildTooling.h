@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/templates/Fields.h"
+#include "engine/ui/Label.h"
 
 // What the build pipeline uses, and the game never calls: the folders and tables of the step that prepares the phone
 // project after a build, the arguments of a build's upload to the distribution service, and the screen of a phone build
@@ -94,5 +96,4 @@ protected:
 
 private:
   std::string _expPath;
-  bool _downloadStarted = false, _alreadyLogged = false;
 };

@@ -7,6 +7,9 @@
 #include "base/Log.h"
 #include "devhud/HUDNode.h"
 #include "engine/templates/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
 
 class Button;
 class Label;

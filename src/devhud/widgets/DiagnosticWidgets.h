@@ -4,6 +4,9 @@
 
 #include "devhud/HUDNode.h"
 #include "engine/templates/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
 
 class Button;
 class Label;
