@@ -6,8 +6,10 @@
 #include "base/Service.h"
 #include "devhud/controls/Controls.h"
 #include "devhud/logs/DevLogs.h"
+#include "devhud/logs/MobileConsole.h"
 #include "devhud/widgets/ConsoleWidget.h"
 #include "devhud/widgets/DiagnosticWidgets.h"
+#include "engine/Screen.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -175,4 +177,31 @@ TEST_F(Diagnostics, ReadTheFrameRateOnlyOnceFramesWereCounted) {
   for (const auto& [rate, green] : {std::pair{30.f, 1.f}, {10.5f, 0.922f}, {10.f, 0.f}, {0.f, 0.f}})
     EXPECT_FLOAT_EQ(FpsWidget::ColorOf(rate).g, green) << rate;
   EXPECT_EQ(HeapWidget::Reading(37u << 20 | 1000), "37Mb");
+}
+
+TEST(LogWindow, StandsWhereItsAnchorSays) {
+  const Vec2 screen{1280, 720}, size{400, 200};
+  struct Case {
+    MobileConsole::Anchor anchor;
+    Vec2 at;
+  };
+  for (const auto& [anchor, at] : {Case{MobileConsole::Anchor::TopLeft, {0, 0}},
+                                   {MobileConsole::Anchor::Top, {440, 0}},
+                                   {MobileConsole::Anchor::Right, {880, 260}},
+                                   {MobileConsole::Anchor::BottomRight, {880, 520}},
+                                   {MobileConsole::Anchor::Center, {440, 260}}}) {
+    EXPECT_EQ(MobileConsole::PlaceByAnchor(anchor, screen, size).min, at) << static_cast<int>(anchor);
+  }
+  EXPECT_TRUE(MobileConsole::PlaceByAnchor(static_cast<MobileConsole::Anchor>(12), screen, size).empty());
+  EXPECT_TRUE(MobileConsole::isTablet({2048, 1536}, 264));
+  EXPECT_FALSE(MobileConsole::isTablet({1920, 1080}, 440));
+}
+
+TEST_F(Console, TheLogWindowHearsEveryMessage) {
+  auto& window = Build(R"(<node><Panel/><MobileConsole/><Collider/></node>)").Get<MobileConsole>();
+  Log::Warning("careful");
+  Do("wait 0.1");
+  ASSERT_FALSE(window.entries().empty());
+  EXPECT_EQ(window.entries().back().message, "careful");
+  EXPECT_EQ(window.rect().max, Screen::size()) << "it stands in the bottom right corner";
 }
