@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "devhud/HUDDelegate.h"
 #include "devhud/logs/DevLogs.h"
 #include "engine/templates/Templates.h"
@@ -7,7 +8,12 @@ namespace {
 constexpr const char* kHudTemplate = "DevHud/HUD";
 
 void StartDevelopmentTools() {
-  FileAutologger::Instance().Start();
+  // Without its log file the run still has its menu.
+  try {
+    FileAutologger::Instance().Start();
+  } catch (const std::exception& failure) {
+    Log::Error("No log file: {}", failure.what());
+  }
   Instantiate(kHudTemplate);
 }
 

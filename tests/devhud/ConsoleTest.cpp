@@ -205,3 +205,17 @@ TEST_F(Console, TheLogWindowHearsEveryMessage) {
   EXPECT_EQ(window.entries().back().message, "careful");
   EXPECT_EQ(window.rect().max, Screen::size()) << "it stands in the bottom right corner";
 }
+
+TEST_F(Console, ConnectsToTheAddressTypedAndKeepsIt) {
+  Receiver receiver;
+  RemoteDebug::port = receiver.port;
+  auto& widget = Instantiate("DevHud/Widgets/Remote").Get<RemoteWidget>();
+  widget._ipInputField->SetText("127.0.0.1");
+  widget.ConnectButtonClick();
+  // The console forwards the sender's own word first.
+  EXPECT_EQ(receiver.Next(), fmt::format("<font color=\"green\">Connected to 127.0.0.1:{}</font><br>", receiver.port));
+  EXPECT_THAT(receiver.Next(), testing::StartsWith("Lindwood (and, v"));
+  EXPECT_EQ(Service<Preferences>().Get(RemoteDebug::kAddressKey), "127.0.0.1");
+  Log::Info("after");
+  EXPECT_EQ(receiver.Next(), "<font color=\"green\">after</font><br>");
+}

@@ -2,10 +2,13 @@
 
 #include "app/scenes/SceneManager.h"
 #include "base/Service.h"
+#include "board/PlayPanel.h"
 #include "devhud/HUDDelegate.h"
 #include "devhud/HUDNode.h"
+#include "devhud/controls/Controls.h"
 #include "devhud/nodes/Nodes.h"
 #include "devhud/widgets/CheatWidgets.h"
+#include "engine/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextInput.h"
 #include "level/LevelData.h"
@@ -229,4 +232,38 @@ TEST_F(Hud, DumpsTheSaveInsideItsFolderOnly) {
                 testing::HasSubstr("not a file name"))
         << platform << " " << id;
   }
+}
+
+TEST_F(Hud, LosesByRunningOutOfMoves) {
+  Do("level 1");
+  OpenWidget("LevelFail");
+  Do("tap LevelFail_hud/Reason/Box\ntap Option0\ntap LevelFail_hud/Lose\nwait 0.5");
+  EXPECT_EQ(LevelScene::levelData()->turnLeftCount, 0);
+  Do("expect /windows has \"AdditionalMovesWindowController\"");
+  EXPECT_FALSE(Scene::Find("LevelFail_hud"));
+}
+
+TEST_F(Hud, TransformsTapsUntilTheWidgetCloses) {
+  Do("level 1");
+  OpenWidget("TransformGems");
+  EXPECT_FALSE(HUDDelegate::Instance->isPresented()) << "the menu makes way for the board";
+  auto& widget = Scene::Find("TransformGems_hud")->Get<TransformGemsWidget>();
+  EXPECT_TRUE(PlayPanel::isALTPressed);
+  EXPECT_FALSE(TransformGemsWidget::isVertical);
+  widget.dropdown->SetValue(1);
+  EXPECT_TRUE(TransformGemsWidget::isVertical);
+  widget.dropdown->SetValue(2);
+  EXPECT_TRUE(TransformGemsWidget::isVertical) << "a bomb keeps the direction chosen before";
+  EXPECT_TRUE(PlayPanel::isSHIFTPressed);
+  EXPECT_FALSE(PlayPanel::isALTPressed);
+  Do("tap TransformGems_hud/Close");
+  EXPECT_FALSE(PlayPanel::isSHIFTPressed || PlayPanel::isALTPressed || PlayPanel::isCTRLPressed ||
+               TransformGemsWidget::isVertical);
+}
+
+TEST_F(Hud, TurnsTheScreenUpright) {
+  Do("tap DevHud/Open\ntap Ring/System\ntap Ring/Orientation\nwait 0.1");
+  EXPECT_TRUE(Screen::IsPortrait());
+  Do("tap Ring/Orientation\nwait 0.1");
+  EXPECT_FALSE(Screen::IsPortrait());
 }

@@ -101,10 +101,16 @@ void FileAutologger::Start() {
 
 void FileAutologger::WriteToFile(const std::string& msg, const std::string& stackTrace, LogKind type) {
   if (logFullPath.empty()) return;
-  Files::Append(logFullPath,
-                fmt::format("<p><font color=\"{}\"><b>[MESSAGE]</b><br>{}<font><br><font color=\"808080\"><b>[STACK "
-                            "TRACE]</b><br>{}</font></p>",
-                            GetColor(type), Escape(msg), Escape(stackTrace)));
+  try {
+    Files::Append(logFullPath,
+                  fmt::format("<p><font color=\"{}\"><b>[MESSAGE]</b><br>{}<font><br><font color=\"808080\"><b>[STACK "
+                              "TRACE]</b><br>{}</font></p>",
+                              GetColor(type), Escape(msg), Escape(stackTrace)));
+  } catch (const std::exception& failure) {
+    // A file that cannot be written is given up, so that every later message does not fail the same way.
+    logFullPath.clear();
+    Log::Error("The log file is no longer written: {}", failure.what());
+  }
 }
 
 std::string RemoteDebug::ToAscii(std::string_view text) {

@@ -21,6 +21,7 @@ constexpr const char* kAnchorNames[] = {"top",    "topLeft",    "topRight", "lef
 constexpr const char* kFont = "fonts/Comfortaa-Bold.ttf";
 constexpr float kFontSize = 18, kButtonFontSize = 30, kDragStrip = 100, kSettingsSpace = 30, kTabletInches = 6;
 constexpr Color kMagenta{1, 0, 1, 1};
+constexpr size_t kMostShown = 500;
 
 ImVec4 ToImGui(Color color) { return {color.r, color.g, color.b, color.a}; }
 ImU32 Tone(unsigned rgb, float alpha = 1) { return ImGui::ColorConvertFloat4ToU32(ToImGui(Color::Hex(rgb, alpha))); }
@@ -190,8 +191,10 @@ void MobileConsole::DrawWindow() {
   } else {
     const float buttonHeight = ImGui::GetFrameHeightWithSpacing();
     ImGui::BeginChild("entries", {0, -buttonHeight});
+    // Only the newest entries are laid out each frame, so that a long run does not slow the game down.
     std::vector<const logStruct*> shown;
-    for (const logStruct& entry : logResults) {
+    const size_t first = logResults.size() > kMostShown ? logResults.size() - kMostShown : 0;
+    for (const logStruct& entry : std::span(logResults).subspan(first)) {
       if (collapseLog && std::ranges::any_of(shown, [&](const logStruct* seen) { return *seen == entry; })) continue;
       shown.push_back(&entry);
     }
