@@ -19,7 +19,8 @@ namespace {
 constexpr const char* kAnchorNames[] = {"top",    "topLeft",    "topRight", "left",       "right",
                                         "center", "bottomLeft", "bottom",   "bottomRight"};
 constexpr const char* kFont = "fonts/Comfortaa-Bold.ttf";
-constexpr float kFontSize = 18, kButtonFontSize = 30, kDragStrip = 100, kSettingsSpace = 30, kTabletInches = 6;
+// The button text is 30 pixels on a phone about 1920 across, which is 20 points of this screen.
+constexpr float kFontSize = 16, kButtonFontSize = 20, kDragStrip = 100, kSettingsSpace = 30, kTabletInches = 6;
 constexpr Color kMagenta{1, 0, 1, 1};
 constexpr size_t kMostShown = 500;
 
@@ -32,8 +33,9 @@ void StyleLikeTheGame() {
   style.WindowRounding = 14;
   style.FrameRounding = 10;
   style.WindowBorderSize = 3;
-  style.WindowPadding = {12, 10};
-  style.ItemSpacing = {8, 6};
+  style.WindowPadding = {10, 4};
+  style.ItemSpacing = {8, 3};
+  style.FramePadding = {8, 2};
   ImVec4* colors = style.Colors;
   colors[ImGuiCol_WindowBg] = ImGui::ColorConvertU32ToFloat4(Tone(0x1a0f3a, 0.86f));
   colors[ImGuiCol_Border] = ImGui::ColorConvertU32ToFloat4(Tone(0xa8602b));
