@@ -164,6 +164,11 @@ TEST(RichText, ColoursItsRuns) {
   EXPECT_FALSE(runs[1].color);
   EXPECT_EQ(runs[2].color->g, 1);
   EXPECT_EQ(runs[3].text, "/5<color=bad>");
+  // Broken tags and letters beyond ASCII are text.
+  for (const char* text : {"<", "ж<color=#ffж", "<color=#12345>x"}) {
+    ASSERT_EQ(RichLabel::Parse(text).size(), 1u) << text;
+    EXPECT_EQ(RichLabel::Parse(text)[0].text, text);
+  }
 }
 
 class Diagnostics : public EngineTest {};

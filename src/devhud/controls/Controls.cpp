@@ -80,10 +80,11 @@ std::vector<RichLabel::Run> RichLabel::Parse(std::string_view text) {
       continue;
     }
     const size_t end = text.find('>');
-    const std::string_view hex = text.substr(kOpen.size(), 6);
-    unsigned rgb = 0;
-    const bool isHex = hex.size() == 6 && std::ranges::all_of(hex, [](char c) { return std::isxdigit(c); });
-    if (text.starts_with(kOpen) && end == kOpen.size() + 6 && isHex) {
+    const std::string_view hex = text.starts_with(kOpen) ? text.substr(kOpen.size(), 6) : std::string_view();
+    const bool isHex = hex.size() == 6 &&
+                       std::ranges::all_of(hex, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    if (isHex && end == kOpen.size() + 6) {
+      unsigned rgb = 0;
       std::from_chars(hex.data(), hex.data() + hex.size(), rgb, 16);
       current = Color::Hex(rgb);
       text.remove_prefix(end + 1);

@@ -42,12 +42,12 @@ ConsoleItem::ConsoleItem(std::string message, std::string stackTrace, EConsoleTy
   }
 }
 
-std::string ConsoleItem::Strip(std::string_view message) {
+std::string ConsoleItem::Strip(std::string_view message, int limit) {
   size_t at = 0;
   int units = 0;
   while (at < message.size()) {
     const auto [bytes, width] = CharacterAt(message, at);
-    if (units + width > MESSAGE_LENGTH_LIMIT) break;
+    if (units + width > limit) break;
     units += width;
     at += bytes;
   }
@@ -190,7 +190,7 @@ void ConsoleWidget::ShowPreview() {
     if (!_itemsViews[i] || !_itemsViews[i]->item) continue;
     const ConsoleItem& item = *_itemsViews[i]->item;
     lines += fmt::format("<color={}>{}</color>\n", Quorvel::Extension::ColorQV::ToHex(item.color()),
-                         ConsoleItem::Strip(item.StripMessage().substr(0, 60)));
+                         ConsoleItem::Strip(item.StripMessage(), kPreviewWidth));
   }
   previewText->SetText(lines);
 }

@@ -32,7 +32,7 @@ public:
   ConsoleItem(std::string message, std::string stackTrace, EConsoleType type, const OutputColor& outputColor);
 
   // Cut to the limit, never through a character.
-  static std::string Strip(std::string_view message);
+  static std::string Strip(std::string_view message, int limit = MESSAGE_LENGTH_LIMIT);
 
   const std::string& Message() const { return _message; }
   const std::string& StripMessage() const { return _stripMessage; }
@@ -64,6 +64,7 @@ public:
   static constexpr int AUTO_CLEAR_LIMIT = 1000;
   static constexpr int kKeptOnClear = 100;
   static constexpr int kPreviewLines = 6;
+  static constexpr int kPreviewWidth = 60;  // In characters, so that a line of the preview stays one line.
 
   void Fields(FieldList& fields) override;
 
