@@ -189,8 +189,7 @@ void ConsoleWidget::ShowPreview() {
   for (size_t i = first; i < _itemsViews.size(); ++i) {
     if (!_itemsViews[i] || !_itemsViews[i]->item) continue;
     const ConsoleItem& item = *_itemsViews[i]->item;
-    lines += fmt::format("<color={}>{}</color>\n", Quorvel::Extension::ColorQV::ToHex(item.color()),
-                         ConsoleItem::Strip(item.StripMessage(), kPreviewWidth));
+    lines += ConsoleItem::Strip(item.StripMessage(), kPreviewWidth) + "\n";
   }
   previewText->SetText(lines);
 }

@@ -72,7 +72,9 @@ std::string HeapWidget::Reading(std::size_t bytes) {
 
 void HeapWidget::Initialize() {
   const auto read = [this] {
-    _heapSize = Reading(mallinfo2().uordblks);
+    // What the allocator has handed out, in its own chunks and in the large blocks that it maps alone.
+    const struct mallinfo2 heap = mallinfo2();
+    _heapSize = Reading(heap.uordblks + heap.hblkhd);
     if (_heapText) _heapText->SetText(_heapSize);
   };
   read();
