@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/scenes/SceneManager.h"
+#include "base/Files.h"
 #include "base/Service.h"
 #include "board/PlayPanel.h"
 #include "devhud/HUDDelegate.h"
@@ -18,6 +19,7 @@
 #include "platform/Environment.h"
 #include "platform/Preferences.h"
 #include "player/UserData.h"
+#include "player/analytics/QVEvents.h"
 #include "player/profile/UserDataManager.h"
 #include "support/Fixtures.h"
 
@@ -266,4 +268,17 @@ TEST_F(Hud, TurnsTheScreenUpright) {
   EXPECT_TRUE(Screen::IsPortrait());
   Do("tap Ring/Orientation\nwait 0.1");
   EXPECT_FALSE(Screen::IsPortrait());
+}
+
+TEST_F(Hud, TakesAMoveDumpsTheSaveAndSwitchesTheHosts) {
+  Do("level 1");
+  const int moves = LevelScene::levelData()->turnLeftCount;
+  Do("tap DevHud/Open\ntap Ring/Hacks\ntap Ring/DecrementTurn\ntap Ring/SaveLocal");
+  EXPECT_EQ(LevelScene::levelData()->turnLeftCount, moves - 1);
+  EXPECT_EQ(Json::Parse(Files::Read(SaveLocalNode::GetCurrentUserDataFilePath())).Compact(),
+            Json::Parse(UserData::instance().MakeJsonData()).Compact());
+
+  const bool testHosts = QVEvents::MakeTryRequests();
+  Do("tap Menu/Ring\ntap Ring/System\ntap Ring/RequestMode");
+  EXPECT_NE(QVEvents::MakeTryRequests(), testHosts);
 }
