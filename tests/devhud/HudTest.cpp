@@ -282,3 +282,16 @@ TEST_F(Hud, TakesAMoveDumpsTheSaveAndSwitchesTheHosts) {
   Do("tap Menu/Ring\ntap Ring/System\ntap Ring/RequestMode");
   EXPECT_NE(QVEvents::MakeTryRequests(), testHosts);
 }
+
+TEST_F(Hud, ShufflesOnlyACalmBoard) {
+  Do("level 1");
+  PlayPanel& board = *PlayPanel::instance;
+  board.AddInteractionLock("cascade");
+  Do("tap DevHud/Open\ntap Ring/Hacks\ntap Ring/Shuffle");
+  board.RemoveInteractionLock("cascade");
+  EXPECT_TRUE(board.interactionAllowed()) << "a refused shuffle holds no lock";
+
+  Do("tap Ring/Shuffle");
+  EXPECT_FALSE(board.interactionAllowed()) << "the gems whirl behind a lock of their own";
+  Do("until /board/calm true");
+}
