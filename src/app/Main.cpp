@@ -51,7 +51,7 @@ Main::Main() : server(std::make_shared<QVSAPI::Server>()) {}
 
 void Main::OnCreate() {
   const Environment& environment = Service<Environment>();
-  if (environment.development) Call(HUDDelegate::startDevelopmentTools);
+  if (environment.development && HUDDelegate::startDevelopmentTools) HUDDelegate::startDevelopmentTools();
   instance = this;
   leaderbordID = environment.Setting("leaderboardId").AsText();
   TPsid = environment.Setting("offerWall/testId").AsText();
