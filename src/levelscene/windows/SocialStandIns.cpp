@@ -1,128 +1,12 @@
-// The friends' panels that the windows around a level show, as far as those windows need them.
-// TODO(social): the social side's own panels replace these.
+// The win window's invitation to sign in, as far as that window needs it.
+// TODO(social): the sign-in side's own panel replaces this.
 
-#include "app/downloads/DownloadTexture.h"
-#include "app/native/DeviceInfo.h"
-#include "app/settings/SettingsManager.h"
-#include "app/texts/LocaleManager.h"
-#include "engine/input/Collider.h"
-#include "engine/sprites/Sprite.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Layout.h"
-#include "level/LevelData.h"
-#include "levelscene/LevelScene.h"
-#include "player/UserData.h"
-#include "social/friends/FriendData.h"
-#include "social/panels/ChampionsPanelController.h"
-#include "social/panels/FriendPlates.h"
-#include "social/panels/WindowSocialPanelView.h"
 #include "social/signin/AuthPanel.h"
 #include "ui/windows/WindowsManager.h"
 
-namespace {
-
-constexpr float kAskedHeight = 360;
-
-}  // namespace
-
-void WindowSocialPanelView::Fields(FieldList& fields) {
-  fields("panelObject", panelObject)("buttonObject", buttonObject)("FriendName", FriendName)("Avatar", Avatar);
-  fields("background", background);
-}
-
-void WindowSocialPanelView::TryLoad() {
-  const Ref<LevelData> level = LevelScene::levelData();
-  if (level && level->boostAsked) {
-    if (background) background->size.y = kAskedHeight;
-    if (panelObject) panelObject->SetActive(false);
-    return;
-  }
-  if (level && DeviceInfo::IsNetworkAvailable() && SettingsManager::IsSynchronized() && level->HasFriendsForInvite()) {
-    level->TryLoadRandomFriendForInvite();
-    if (const auto& friendToAsk = level->friendForInvite) {
-      FriendName->SetText(friendToAsk->FirstName());
-      if (Avatar) {
-        Avatar->url = friendToAsk->AvatarUrl();
-        Avatar->Load();
-      }
-      return;
-    }
-  }
-  FriendName->SetText(LocaleManager::instance().GetItem("no-friends-panel-description"));
-}
-
-// ---- The plates of the win window's comparison with friends
-
-REGISTER_COMPONENT(FriendLevelPanel);
-REGISTER_COMPONENT(FriendScorePanel);
 REGISTER_COMPONENT(AuthPanel);
-
-void FriendPlate::Fields(FieldList& fields) {
-  fields("position", position)("border", border)("name", name)("avatar", avatar);
-}
-
-void FriendPlate::Show(const std::string& text, const char* fallbackKey, const std::string& url) {
-  node().SetActive(true);
-  if (name) name->SetText(text.empty() ? LocaleManager::instance().GetItem(fallbackKey) : text);
-  if (avatar) {
-    avatar->url = url.empty() ? PictureDownload::kNoPicture : url;
-    avatar->Load();
-  }
-}
-
-void FriendPlate::ShowFriend(const std::string& friendName, const std::string& url) { Show(friendName, "friend", url); }
-
-void FriendPlate::ShowPlayer() {
-  const UserData& user = UserData::instance();
-  Show(user.firstName, "you", user.avatar);
-}
-
-void FriendLevelPanel::Fields(FieldList& fields) {
-  FriendPlate::Fields(fields);
-  fields("level", level);
-}
-
-void FriendLevelPanel::initialize(const std::string& friendName, const std::string& url, int levelNumber) {
-  ShowFriend(friendName, url);
-  if (level) level->SetText(std::to_string(levelNumber));
-}
-
-void FriendLevelPanel::initializeMe(int levelNumber) {
-  ShowPlayer();
-  if (level) level->SetText(std::to_string(levelNumber));
-}
-
-void FriendScorePanel::Fields(FieldList& fields) {
-  FriendPlate::Fields(fields);
-  fields("crown", crown)("stars", stars)("showCrown", showCrown);
-}
-
-void FriendScorePanel::ShowScore(int score) {
-  if (stars) stars->SetText(std::to_string(score));
-  if (crown) crown->node().SetActive(showCrown);
-}
-
-void FriendScorePanel::initialize(const std::optional<std::string>& friendName, const std::optional<std::string>& url,
-                                  int score) {
-  if ((friendName && friendName->empty()) || (url && url->empty())) return node().SetActive(false);
-  ShowFriend(friendName.value_or(""), url.value_or(""));
-  ShowScore(score);
-}
-
-void FriendScorePanel::initialize(const BaseFriendData* known, int score) {
-  if (!known) return node().SetActive(false);
-  ShowFriend(known->FirstName(), known->AvatarUrl());
-  ShowScore(score);
-}
-
-void FriendScorePanel::initializeMe(int score) {
-  ShowPlayer();
-  ShowScore(score);
-}
-
-// ---- The win window's invitation to sign in
 
 void AuthPanel::Fields(FieldList& fields) { fields("_authButton", _authButton); }
 
@@ -135,14 +19,3 @@ void AuthPanel::ShowNetworks() {
     if (_successCallback) _successCallback(profileChange);
   }));
 }
-
-// ---- The champions beside the win window, which nothing in the game shows yet
-
-void ChampionsPanelController::Fields(FieldList& fields) {
-  fields("item", item)("grid", grid)("back", back)("sendAllBG", sendAllBG)("sendAllBtn", sendAllBtn);
-  fields("btnPlace", btnPlace);
-}
-
-void ChampionsPanelController::OnFirstFrame() {}
-
-void ChampionsPanelController::Load(int, const std::string&, bool, const std::string&, const std::string&, int) {}
