@@ -29,9 +29,9 @@ constexpr char kReplyTitle[] = "Title";
 
 Json::Items ServerRows(const std::string& reply) {
   const Json parsed = Json::TryParse(reply);
-  const Json& response = parsed["response"];
-  if (response.Has("error")) return {};
-  const Json& rows = response["data"];
+  const Json& response = parsed.Path("response");
+  if (!response.IsObject() || response.Has("error")) return {};
+  const Json& rows = response.Path("data");
   return rows.IsArray() ? rows.items() : Json::Items{};
 }
 

@@ -113,6 +113,7 @@ void MessageUI::OnRows(const std::string& reply) {
 
 void MessageUI::AddRow(const Json& source) {
   Node& rowNode = Instantiate(*itemPrefab, grid);
+  rowNode.name = source["id"].AsText();
   rowNode.SetActive(true);
   MessageController& row = rowNode.Get<MessageController>();
   row.viralityID = source["virality_id"].IntOr(0);
