@@ -2,8 +2,10 @@
 
 #include "app/scenes/SceneManager.h"
 #include "app/util/QVExtension.h"
+#include "base/Lists.h"
 #include "base/Text.h"
 #include "engine/scene/Scene.h"
+#include "map/chests/ChestLibrary.h"
 #include "player/UserData.h"
 #include "shop/currency/CurrencyLibrary.h"
 #include "social/SocialTest.h"
@@ -107,4 +109,47 @@ TEST_F(SignedInTest, AcceptingWithoutNetworkKeepsTheRow) {
   Do("network off\nwait 6\ntap Rows/2/Accept\nwait 0.5\nexpect /windows [\"AlertWindowController\"]");
   EXPECT_EQ(UserData::instance().money.coins(), coins);
   EXPECT_EQ(Scene::FindAll<MessageController>().size(), 5u);
+}
+
+// The player has the stars of the first tale's first chest, which here asks for those of its first level.
+class MailboxWithAChest : public SignedInTest {
+protected:
+  void SetUp() override {
+    SignedInTest::SetUp();
+    for (auto& record : ChestLibrary::instance->items) {
+      if (record->id != kChest) continue;
+      auto nearer = std::make_shared<ChestLibItem>(*record);
+      nearer->needs = Needs(Json::Parse(R"({"star_zone": [{"id": 2, "count": 3}]})"));
+      record = nearer;
+    }
+    ChestLibrary::instance->Index();
+    UserData::instance().levelStatistics.AddCompletionResult(UsualLevel(1), 1000000);
+    SceneManager::instance->ShowMessage();
+    Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
+  }
+
+  static constexpr int kChest = 21, kChestCoins = 50;
+};
+
+// The chest is the last row. It has no message on the server, so declining it tells the server nothing, whose ids
+// could name somebody's gift.
+TEST_F(MailboxWithAChest, DecliningTheChestSendsNothing) {
+  EXPECT_EQ(UserData::instance().ViralityCount(), 6);
+  ASSERT_EQ(Scene::FindAll<MessageController>().size(), 6u);
+  EXPECT_EQ(Scene::FindAll<MessageController>().back()->notificationID, "21");
+  Do("drag 640 580 640 180\nwait 1\ndrag 640 580 640 180\nwait 1\ndrag 640 580 640 180\nwait 2\ntap "
+     "Rows/21/Decline\nwait 1");
+  EXPECT_EQ(Calls("server", "mobile_virality/cancel").size(), 0u);
+  EXPECT_EQ(UserData::instance().ViralityCount(), 5);
+}
+
+// Accept-all pays every gift and opens the chest on the spot; a single accept of a chest leads to its map instead.
+TEST_F(MailboxWithAChest, AcceptAllOpensTheChestOnTheSpot) {
+  UserData& user = UserData::instance();
+  const int coins = user.money.coins();
+  Do("tap Panel/AcceptAll\nwait 1");
+  // The welcome's 30, the coin gift's 20 and the chest's coins.
+  EXPECT_EQ(user.money.coins() - coins, 30 + 20 + kChestCoins);
+  EXPECT_TRUE(Contains(user.chests, kChest));
+  EXPECT_EQ(Calls("server", "mobile_virality/accept").size(), 4u);
 }

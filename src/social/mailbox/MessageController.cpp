@@ -25,6 +25,7 @@ REGISTER_COMPONENT(MessageController);
 namespace {
 
 constexpr float kSlideTo = -560;
+constexpr float kLaidOutWidth = 700;
 constexpr int kFortuneTurnCoins = 200;
 constexpr char kPaidSound[] = "buy";
 
@@ -109,8 +110,10 @@ void MessageController::OpenChest() {
   presentTime->node().SetActive(false);
 }
 
+// The row is laid out for the landscape width, and shrinks as a whole to a narrower one.
 void MessageController::SetWidth(float width) {
-  if (background) background->size.x = width;
+  if (!background) return;
+  node().SetScale(width / kLaidOutWidth);
 }
 
 void MessageController::OnFirstFrame() {

@@ -11,10 +11,12 @@
 #include "app/util/QVExtension.h"
 #include "base/Lists.h"
 #include "base/Log.h"
+#include "engine/input/Collider.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "player/UserData.h"
 #include "player/server/Requests.h"
@@ -30,6 +32,7 @@ namespace {
 constexpr float kLoadDelay = 0.2f;
 constexpr int kEarlyLeave = 5;  // Seconds before the server forgets a message.
 constexpr float kPortraitRowWidth = 600, kLandscapeRowWidth = 700;
+constexpr Vec2 kLandscapeView{740, 460}, kPortraitView{640, 760};
 constexpr char kSystemAvatar[] = "avatar_system";
 
 using QVSAPI::ResponseStatus;
@@ -190,5 +193,11 @@ float MessageUI::RowWidth() const { return Screen::IsPortrait() ? kPortraitRowWi
 
 void MessageUI::UpdateOrientation(ScreenOrientation orientation) {
   BaseUI::UpdateOrientation(orientation);
+  const Vec2 view = Screen::IsPortrait() ? kPortraitView : kLandscapeView;
+  if (scrollView) {
+    scrollView->node().Get<Panel>().clip = view;
+    scrollView->node().Get<Collider>().size = view;
+    grid->MoveTo(Vec2(0, view.y / 2));
+  }
   for (const Ref<MessageController>& row : Rows()) row->SetWidth(RowWidth());
 }
