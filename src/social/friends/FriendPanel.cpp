@@ -49,7 +49,9 @@ void FriendPanel::Load(const std::shared_ptr<BaseFriendData>& friendData) {
   lastName->SetText(unnamed ? "" : friendRecord->LastName());
   if (levels) {
     const auto known = FriendsManager::GetBySocialId(friendRecord->SocialId());
-    levels->node().SetActive(known && known->Level() > 0);
+    // The badge behind the number goes with it, for a friend who does not play.
+    const Ref<Node> badge = levels->node().parent();
+    if (badge) badge->SetActive(known && known->Level() > 0);
     if (known) levels->SetText(std::to_string(known->Level()));
   }
   SetToogleOnLoad();
