@@ -68,3 +68,23 @@ TEST_F(SignedInTest, TwoLoadsOfTheFriendsMakeOne) {
   ASSERT_TRUE(FriendsManager::GetBySocialId("1003"));
   EXPECT_EQ(FriendsManager::GetBySocialId("1003")->Level(), 11);
 }
+
+// A friend whom the notice failed to reach is named in an alert, and counts as asked; the others go on after it.
+TEST_F(FriendsScreenTest, AFailedNoticeIsToldAndTheRestGoOn) {
+  Do("next invite success\nnext invite failure\nnext invite success\ntap InGame/Ask\nwait 1");
+  Do("until /windows [\"AlertWindowController\"]\nexpect /texts has \"Milo Fenwick does not take messages from "
+     "games.\"");
+  Do("expect /busy false\ntap WindowAlert/Ok\nwait 1\nuntil /busy false\nexpect /windows []");
+  const UserData& user = UserData::instance();
+  for (const char* id : {"1001", "1002", "1007"}) EXPECT_TRUE(user.friendsRequestLife.ContainsKey(id)) << id;
+  EXPECT_EQ(Calls("vk", "SendAppNotification").size(), 7u);
+  Do(std::string("expect /texts has \"") + kEveryoneAsked + "\"");
+}
+
+// Without a network the button only says so.
+TEST_F(FriendsScreenTest, AskingOfflineSendsNothing) {
+  Tolerate("No network");
+  Do("network off\nwait 6\ntap InGame/Ask\nwait 1\nexpect /windows [\"AlertWindowController\"]\nexpect /busy false");
+  EXPECT_EQ(Calls("server", "mobile_virality/ask_life").size(), 0u);
+  Do("expect /texts has \"Hazel\"");
+}
