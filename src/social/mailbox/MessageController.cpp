@@ -1,6 +1,7 @@
 #include "social/mailbox/MessageController.h"
 
 #include "app/audio/AudioManager.h"
+#include "app/catalogs/Controls.h"
 #include "app/downloads/DownloadTexture.h"
 #include "app/native/NetworkChecker.h"
 #include "app/scenes/SceneManager.h"
@@ -21,6 +22,8 @@
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(MessageController);
+REGISTER_COMPONENT(acceptMessage);
+REGISTER_COMPONENT(cancelMessage);
 
 namespace {
 
@@ -28,6 +31,8 @@ constexpr float kSlideTo = -560;
 constexpr float kLaidOutWidth = 700;
 constexpr int kFortuneTurnCoins = 200;
 constexpr char kPaidSound[] = "buy";
+// The heading of the buttons' own confirmation, shown as it stands.
+constexpr char kConfirmTitle[] = "Title";
 
 const std::string& Text(const std::string& key) {
   static std::string text;
@@ -220,4 +225,62 @@ Task MessageController::SlideOut() {
   }
   if (messageUIScript) messageUIScript->ResortGrid();
   Destroy(&node());
+}
+
+// ---- Buttons of their own
+
+void acceptMessage::Fields(FieldList& fields) { fields("button", button); }
+
+void acceptMessage::OnFirstFrame() {
+  messageUIScript = Scene::Find<MessageUI>();
+  // Its own row, not the first that the scene holds.
+  presentController = node().FindAbove<MessageController>();
+  if (!button) button = node().Find<Button>();
+  if (button) button->onClick.Add(this, [this] { NetworkChecker::CheckConnection(Bind(this, [this] { Accept(); })); });
+}
+
+void acceptMessage::Accept() {
+  if (!presentController || presentController->IsLeaving()) return;
+  const ViralityPtr gift = presentController->Template();
+  if (!gift) return presentController->Remove();
+  if (!gift->drops.GetLivesItem() || !UserData::instance().life.isFull()) return ClickProcess(*gift);
+  WindowsManager::instance->ShowConfirm(kConfirmTitle, Text("gifts-lost-lives"),
+                                        Bind(this,
+                                             [this, gift] {
+                                               if (presentController && !presentController->IsLeaving())
+                                                 ClickProcess(*gift);
+                                             }),
+                                        {}, "Confirm");
+}
+
+void acceptMessage::ClickProcess(const ViralityLibItem& gift) {
+  if (UserData::instance().sendRequestCount >= Controls::instance->sendRequestLimit) {
+    for (const Ref<acceptMessage>& other : Scene::FindAll<acceptMessage>()) {
+      if (other->button) other->button->SetIsEnabled(false);
+    }
+    Log::Info("YOU EXCEEDED REQUEST DAILY LIMIT");
+    WindowsManager::instance->ShowAlert(Text("daily-virality-limited-title"), Text("daily-virality-limited-desc"));
+  }
+  if (gift.type != ViralityLibrary::TYPE_GIVE_PLATE) {
+    Mailbox::PayGift(gift, presentController->friend_id);
+    Tell(QVSAPI::RequestVirality::ACTION_ACCEPT, presentController->notificationID);
+    if (messageUIScript) messageUIScript->DecreaseVirality();
+  }
+  AudioManager::instance->Play(kPaidSound);
+  presentController->Remove();
+}
+
+void cancelMessage::Fields(FieldList& fields) { fields("button", button); }
+
+void cancelMessage::OnFirstFrame() {
+  if (!button) button = node().Find<Button>();
+  if (!button) return;
+  button->onClick.Add(this, [this] {
+    const Ref<Node> row = node().parent();
+    const Ref<MessageController> message = row ? row->Find<MessageController>() : nullptr;
+    if (!message || message->IsLeaving()) return;
+    NetworkChecker::CheckConnection(Bind(this, [message] {
+      if (message && !message->IsLeaving()) message->Cancel();
+    }));
+  });
 }

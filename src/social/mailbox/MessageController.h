@@ -31,6 +31,10 @@ public:
 
   // The automatic accept of accept-all, without the daily limit's alert.
   void AvtoAccept();
+  // The decline, once the connection has been checked.
+  void Cancel();
+  // Slides out and goes; once only.
+  void Remove();
   // Sliding out, or gone: it takes no more taps.
   bool IsLeaving() const { return leaving; }
   ViralityPtr Template() const;
@@ -48,10 +52,8 @@ private:
   void OnAccept();
   void OnCancel();
   void Accept();
-  void Cancel();
   void ClickProcess(const ViralityLibItem& gift);
   void AcceptChest();
-  void Remove();
   Task SlideOut();
 
   Ref<Button> acceptBtn, cancelBtn;
@@ -61,4 +63,36 @@ private:
   Ref<Widget> background;
   Ref<MessageUI> messageUIScript;
   bool leaving = false;
+};
+
+// An accept button of its own for a row, which pays without the daily limit on lives but warns when the requests of
+// the day are used up. No row of the game carries one.
+class acceptMessage : public Component {
+public:
+  static constexpr char kTag[] = "AcceptButtonsPR";
+
+  void Fields(FieldList& fields) override;
+
+protected:
+  void OnFirstFrame() override;
+
+private:
+  void Accept();
+  void ClickProcess(const ViralityLibItem& gift);
+
+  Ref<Button> button;
+  Ref<MessageController> presentController;
+  Ref<MessageUI> messageUIScript;
+};
+
+// A decline button of its own for the row that is its parent. No row of the game carries one.
+class cancelMessage : public Component {
+public:
+  void Fields(FieldList& fields) override;
+
+protected:
+  void OnFirstFrame() override;
+
+private:
+  Ref<Button> button;
 };
