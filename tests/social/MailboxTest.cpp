@@ -153,3 +153,14 @@ TEST_F(MailboxWithAChest, AcceptAllOpensTheChestOnTheSpot) {
   EXPECT_TRUE(Contains(user.chests, kChest));
   EXPECT_EQ(Calls("server", "mobile_virality/accept").size(), 4u);
 }
+
+// The start waits for the count of the mail; a count that cannot be read still lets it go on to the game.
+class StartWithUnreadableMail : public GameTest {};
+
+TEST_F(StartWithUnreadableMail, GoesOn) {
+  SignInAs("vk", "77");
+  SettingsManager::SetSettingValue(SettingsManager::SETTINGS::isSynchronized, "true");
+  Do("reply mobile_virality/get 200 <html>\nnext login success\nwait 20");
+  // A new player goes on into the first level.
+  EXPECT_EQ(State("/scene"), Json("LevelScene"));
+}
