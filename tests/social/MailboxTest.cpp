@@ -164,3 +164,11 @@ TEST_F(StartWithUnreadableMail, GoesOn) {
   // A new player goes on into the first level.
   EXPECT_EQ(State("/scene"), Json("LevelScene"));
 }
+
+// A gift with a reply offers it in the player's name; agreeing closes the question and leaves the screen free.
+TEST_F(SignedInTest, AGiftWithAReplyOffersItAndLeavesTheScreenFree) {
+  UserData::instance().firstName = "Robin";
+  Do("drag 640 500 640 440\nwait 2\ntap Rows/3/Accept\nwait 0.5\nuntil /windows [\"ConfirmWindowController\"]");
+  Do("expect /texts has \"Send this message? “Thank you! Yours, Robin”\"");
+  Do("tap WindowConfirm/Ok\nwait 1\nexpect /windows []\nexpect /busy false");
+}
