@@ -15,10 +15,10 @@
 
 namespace {
 
-// A mailbox reply with these rows, each "id:template:sender", created an hour ago.
-std::string Rows(std::initializer_list<const char*> rows) {
+// A mailbox reply with these rows, each "id:template:sender", created so many seconds ago by the server's clock.
+std::string Rows(std::initializer_list<const char*> rows, int age = 3600) {
   Json data = Json::Array();
-  const int hourAgo = QVExtension::GetTimestamp() - 3600;
+  const int hourAgo = QVExtension::GetTimestamp() + static_cast<int>(UserData::instance().deltaTime) - age;
   for (const char* row : rows) {
     const auto parts = Text::Split(row, ":");
     data.Push(Json::Object({{"id", Text::Parse<int>(parts[0]).value_or(0)},
@@ -171,4 +171,20 @@ TEST_F(SignedInTest, AGiftWithAReplyOffersItAndLeavesTheScreenFree) {
   Do("drag 640 500 640 440\nwait 2\ntap Rows/3/Accept\nwait 0.5\nuntil /windows [\"ConfirmWindowController\"]");
   Do("expect /texts has \"Send this message? “Thank you! Yours, Robin”\"");
   Do("tap WindowConfirm/Ok\nwait 1\nexpect /windows []\nexpect /busy false");
+}
+
+// A row shows the time it has left, and one whose time is up leaves by itself without lowering the count.
+TEST_F(SignedInTest, RowsCountDownAndLeaveWhenTheirTimeIsUp) {
+  const int asked = QVExtension::GetTimestamp();
+  Do("reply mobile_virality/get 200 " + Rows({"11:21:1003"}));
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
+  // A day's lifetime less the hour since it was sent, less the five seconds by which a row leaves early.
+  const int left = 86400 - 3600 - 5 - (QVExtension::GetTimestamp() - asked);
+  Do(fmt::format("expect /texts has \"{}\"", QVExtension::SecondsToTime(left, true, true, true)));
+  Do("reply mobile_virality/get 200 " + Rows({"12:21:1003"}, 2 * 86400));
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
+  EXPECT_TRUE(Scene::FindAll<MessageController>().empty());
+  EXPECT_EQ(UserData::instance().ViralityCount(), 1);
 }

@@ -148,7 +148,8 @@ void MessageUI::AddRow(const Json& source) {
     row.CheckSystemMessage();
   }
   // The server's times are on its clock, which may differ from ours by hours.
-  const double creation = source["creation"].FloatOr(0) - UserData::instance().deltaTime;
+  const Json& created = source["creation"];
+  const double creation = (created.IsNumber() ? created.AsDouble() : 0) - UserData::instance().deltaTime;
   // A row never outlives the lifetime from now, whatever the clocks say.
   const int lifetime = Controls::instance->viralityLifetime - kEarlyLeave;
   row.expireTime = std::min(static_cast<int>(creation) + lifetime, QVExtension::GetTimestamp() + lifetime);
