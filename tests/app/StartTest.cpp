@@ -114,13 +114,13 @@ TEST_F(TitleTest, TheMapOpensOnTheZoneThatThePlayerHasReached) {
 // answering, whether its template is missing or damaged.
 TEST_F(TitleTest, AFailedSwitchKeepsTheCurrentSceneAndUncoversTheScreen) {
   Tolerate("cannot be loaded, so the game stays on StartScene");
-  // The mailbox has no template yet, and the friends' scene is damaged here.
+  // The market has never been a scene of its own, and here its template is damaged; no scene is called Undefined.
   Service<Resources>().Mount(
-      std::make_shared<Bundle>(Bundle::Assets{{"templates/Scenes/FriendsScene.xml", "<node><broken"}}));
+      std::make_shared<Bundle>(Bundle::Assets{{"templates/Scenes/MarketScene.xml", "<node><broken"}}));
   UserData::instance().isShowTutorial = true;
   SceneManager& scenes = *SceneManager::instance;
-  for (const auto ask : {+[] { SceneManager::instance->ShowScene(SceneManager::scenes::MessageScene); },
-                         +[] { SceneManager::instance->ShowScene(SceneManager::scenes::FriendsScene); }}) {
+  for (const auto ask : {+[] { SceneManager::instance->ShowScene(SceneManager::scenes::MarketScene); },
+                         +[] { SceneManager::instance->ShowScene(SceneManager::scenes::Undefined); }}) {
     WindowsManager::instance->ShowLoading();
     scenes.ShowSplash();
     ask();

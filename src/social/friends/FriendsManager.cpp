@@ -28,6 +28,8 @@ void FriendsManager::Get(bool update, Action callback) {
 
 void FriendsManager::OnNetworkFriends(const Json::Items& friends) {
   appFriendsList = Register(friends);
+  // A request made offline is dropped unanswered, and the callers would wait for ever.
+  if (!DeviceInfo::IsNetworkAvailable()) return OnContacts(QVSAPI::ResponseStatus::ERROR, "The device is offline");
   QVSAPI::RequestFriends::Get(OnContacts);
 }
 

@@ -1,23 +1,34 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/Json.h"
-#include "level/LevelTypes.h"
 #include "social/ViralityLibrary.h"
 
 // The rules of the mailbox, apart from its screen.
 namespace Mailbox {
 
+// The game itself, as a sender.
+inline constexpr char SYSTEM_USER[] = "500";
+// A row without a sender: a chest.
+inline constexpr char NO_SENDER[] = "0";
+// Lives that may be taken from friends in a day.
+inline constexpr int kDailyLives = 10;
+
 // The rows of the game server's reply; none if it is a refusal or cannot be read.
 Json::Items ServerRows(const std::string& reply);
-// The zone chests that the player has earned and not yet opened.
+// The zone chests that the player has earned and not yet opened, zone by zone.
 std::vector<int> AvailableChests();
 // The template of a chest's row on the current network; 0 without a network.
 int ChestTemplateId();
 // A row for that chest, in the server's form.
 Json ChestRow(int chestId);
+// The first zone that holds the chest; 0 for none.
+int ZoneOfChest(int chestId);
 
+// Whether the gift is lives and the player has taken all that a day allows.
+bool OverLifeLimit(const ViralityLibItem& gift);
 // Pays an accepted gift, and offers the reply if it has one.
 void PayGift(const ViralityLibItem& gift, const std::string& friendId);
 // Fills in the player's name and, where the text asks for it, the feminine endings.

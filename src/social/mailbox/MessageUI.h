@@ -1,9 +1,56 @@
 #pragma once
 
-#include "base/Ref.h"
+#include "base/Json.h"
+#include "engine/templates/Templates.h"
+#include "ui/BaseUI.h"
 
-class MessageUI {
+class Button;
+class Grid;
+class Label;
+class MessageController;
+class ScrollView;
+class Widget;
+
+// The mailbox: what friends and the game have left for the player on the game server, and the zone chests earned and
+// not yet opened, a row each, with an accept and a decline. The counters and the gear are the scene's TopBar.
+class MessageUI : public BaseUI {
 public:
-  // Counts the waiting messages and chests into UserData's ViralityCount. The callback runs whatever fails.
-  static void GetPresentsCount(Action callback);
+  static constexpr float kRowPitch = 220;
+
+  // Counts the waiting messages and chests into the profile's message count. The callback runs once for each call,
+  // whatever fails.
+  static void GetPresentsCount(Action done);
+  // True only while accept-all runs: a chest accepted then pays at once instead of leading to the map.
+  static inline bool openChest = false;
+
+  void Fields(FieldList& fields) override;
+  void UpdateOrientation(ScreenOrientation orientation) override;
+
+  // For the rows.
+  void DecreaseVirality();
+  // A row has left the grid.
+  void ResortGrid();
+  // The rows that are still in play, top first.
+  std::vector<Ref<MessageController>> Rows() const;
+
+protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
+private:
+  Task LoadRows();
+  void OnRows(const std::string& reply);
+  void AddRow(const Json& row);
+  void AcceptAll();
+  void ShowNotice(const std::string& key);
+  void OnAcceptLifeChange();
+  void Leave();
+  float RowWidth() const;
+
+  Prefab itemPrefab{"Social/MessageRow"};
+  Ref<Button> backBtn, applyAll;
+  Ref<Label> exceptionLabel, acceptMessageCount;
+  Ref<Node> grid;
+  Ref<ScrollView> scrollView;
+  int unlockedNewTale = 0;
 };

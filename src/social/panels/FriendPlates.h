@@ -19,6 +19,7 @@ public:
 protected:
   void ShowFriend(const std::string& friendName, const std::string& url);
   void ShowPlayer();
+  void ShowBorder();
 
 private:
   void Show(const std::string& text, const char* fallbackKey, const std::string& url);

@@ -1,4 +1,3 @@
-// TODO(social): the least that the daily quest's ratings need of a rating cell.
 #include "social/panels/RatingPlace.h"
 
 #include "app/downloads/DownloadTexture.h"

@@ -1,26 +1,22 @@
-// The friends' panels that the windows around a level show, as far as those windows need them.
-// TODO(social): the social side's own panels replace these.
+#include "social/panels/FriendPlates.h"
 
 #include "app/downloads/DownloadTexture.h"
 #include "app/texts/LocaleManager.h"
-#include "engine/input/Collider.h"
+#include "base/Log.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/templates/Fields.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Layout.h"
-#include "level/LevelData.h"
-#include "levelscene/LevelScene.h"
 #include "player/UserData.h"
 #include "social/friends/FriendData.h"
-#include "social/panels/ChampionsPanelController.h"
-#include "social/panels/FriendPlates.h"
-#include "ui/windows/WindowsManager.h"
-
-// ---- The plates of the win window's comparison with friends
 
 REGISTER_COMPONENT(FriendLevelPanel);
 REGISTER_COMPONENT(FriendScorePanel);
+
+namespace {
+
+constexpr char kBorderSprite[] = "fr02_br0", kCrownSprite[] = "ico_top0";
+
+}  // namespace
 
 void FriendPlate::Fields(FieldList& fields) {
   fields("position", position)("border", border)("name", name)("avatar", avatar);
@@ -28,6 +24,7 @@ void FriendPlate::Fields(FieldList& fields) {
 
 void FriendPlate::Show(const std::string& text, const char* fallbackKey, const std::string& url) {
   node().SetActive(true);
+  ShowBorder();
   if (name) name->SetText(text.empty() ? LocaleManager::instance().GetItem(fallbackKey) : text);
   if (avatar) {
     avatar->url = url.empty() ? PictureDownload::kNoPicture : url;
@@ -35,11 +32,17 @@ void FriendPlate::Show(const std::string& text, const char* fallbackKey, const s
   }
 }
 
-void FriendPlate::ShowFriend(const std::string& friendName, const std::string& url) { Show(friendName, "friend", url); }
+void FriendPlate::ShowBorder() {
+  if (border) border->SetSprite(kBorderSprite + std::to_string(position));
+}
+
+void FriendPlate::ShowFriend(const std::string& friendName, const std::string& url) {
+  Show(friendName, "label_your_friend", url);
+}
 
 void FriendPlate::ShowPlayer() {
   const UserData& user = UserData::instance();
-  Show(user.firstName, "you", user.avatar);
+  Show(user.firstName, "label_you", user.avatar);
 }
 
 void FriendLevelPanel::Fields(FieldList& fields) {
@@ -64,18 +67,26 @@ void FriendScorePanel::Fields(FieldList& fields) {
 
 void FriendScorePanel::ShowScore(int score) {
   if (stars) stars->SetText(std::to_string(score));
-  if (crown) crown->node().SetActive(showCrown);
+  if (!crown) return;
+  crown->node().SetActive(showCrown);
+  if (showCrown) crown->SetSprite(kCrownSprite + std::to_string(position));
 }
 
 void FriendScorePanel::initialize(const std::optional<std::string>& friendName, const std::optional<std::string>& url,
                                   int score) {
-  if ((friendName && friendName->empty()) || (url && url->empty())) return node().SetActive(false);
+  if ((friendName && friendName->empty()) || (url && url->empty())) {
+    Log::Info("Is not friend");
+    return node().SetActive(false);
+  }
   ShowFriend(friendName.value_or(""), url.value_or(""));
   ShowScore(score);
 }
 
 void FriendScorePanel::initialize(const BaseFriendData* known, int score) {
-  if (!known) return node().SetActive(false);
+  if (!known) {
+    Log::Info("Is not friend");
+    return node().SetActive(false);
+  }
   ShowFriend(known->FirstName(), known->AvatarUrl());
   ShowScore(score);
 }
@@ -84,14 +95,3 @@ void FriendScorePanel::initializeMe(int score) {
   ShowPlayer();
   ShowScore(score);
 }
-
-// ---- The champions beside the win window, which nothing in the game shows yet
-
-void ChampionsPanelController::Fields(FieldList& fields) {
-  fields("item", item)("grid", grid)("back", back)("sendAllBG", sendAllBG)("sendAllBtn", sendAllBtn);
-  fields("btnPlace", btnPlace);
-}
-
-void ChampionsPanelController::OnFirstFrame() {}
-
-void ChampionsPanelController::Load(int, const std::string&, bool, const std::string&, const std::string&, int) {}

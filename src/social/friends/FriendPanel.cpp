@@ -1,0 +1,90 @@
+#include "app/downloads/DownloadTexture.h"
+#include "app/texts/LocaleManager.h"
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "social/friends/FriendsManager.h"
+#include "social/friends/FriendsScreen.h"
+
+REGISTER_COMPONENT(TabFriendContainer);
+REGISTER_COMPONENT(FriendPanel);
+
+void TabFriendContainer::Fields(FieldList& fields) { fields("friendItemPrefab", friendItemPrefab)("grid", grid); }
+
+void TabFriendContainer::Load(const FriendList& friends, bool portrait) {
+  Grid& cells = grid->Get<Grid>();
+  cells.axis = portrait ? Axis::Horizontal : Axis::Vertical;
+  for (const auto& person : friends) {
+    Node& cell = Instantiate(*friendItemPrefab, grid);
+    cell.SetActive(true);
+    cell.Get<FriendPanel>().Load(person);
+  }
+  cells.Reposition();
+}
+
+void FriendPanel::Fields(FieldList& fields) {
+  fields("avatar", avatar)("firstName", firstName)("lastName", lastName)("levels", levels)("toggle", toggle);
+}
+
+void FriendPanel::OnCreate() {
+  _tabFriendsWinController = Scene::Find<TabFriendsWindowController>();
+  toggle->onClick.Add(this, &FriendPanel::OnCheckFieldClick);
+}
+
+void FriendPanel::Load(const std::shared_ptr<BaseFriendData>& friendData) {
+  friendRecord = friendData;
+  if (!friendRecord) {
+    Log::Error("friend is null: True");
+    return SetToogleOnLoad();
+  }
+  avatar->SetEnabled(false);
+  avatar->url = friendRecord->AvatarUrl();
+  avatar->SetEnabled(true);
+  const bool unnamed = friendRecord->FirstName().empty() && friendRecord->LastName().empty();
+  firstName->SetText(unnamed ? LocaleManager::instance().GetItem("label_your_friend") : friendRecord->FirstName());
+  lastName->SetText(unnamed ? "" : friendRecord->LastName());
+  if (levels) {
+    const auto known = FriendsManager::GetBySocialId(friendRecord->SocialId());
+    // The badge behind the number goes with it, for a friend who does not play.
+    const Ref<Node> badge = levels->node().parent();
+    if (badge) badge->SetActive(known && known->Level() > 0);
+    if (known) levels->SetText(std::to_string(known->Level()));
+  }
+  SetToogleOnLoad();
+}
+
+// The cell starts checked; it is cleared here for a friend who is not selected.
+void FriendPanel::SetToogleOnLoad() {
+  if (!_tabFriendsWinController || !friendRecord) return;
+  if (!Contains(_tabFriendsWinController->ShownSelection(), friendRecord->SocialId())) toggle->SetValue(false);
+}
+
+void FriendPanel::OnCheckFieldClick() {
+  if (!_tabFriendsWinController || !friendRecord) return;
+  auto& selection = _tabFriendsWinController->ShownSelection();
+  const int listed = Count(_tabFriendsWinController->ShownFriends());
+  if (toggle->value()) {
+    if (Contains(selection, friendRecord->SocialId())) return;
+    selection.push_back(friendRecord->SocialId());
+    TryChangeAllCheckState(Count(selection), listed, 0);
+  } else {
+    std::erase(selection, friendRecord->SocialId());
+    TryChangeAllCheckState(Count(selection), listed, 1);
+  }
+}
+
+void FriendPanel::TryChangeAllCheckState(int colIDs, int friendsCol, int universal) {
+  if (friendsCol - universal == colIDs) _tabFriendsWinController->SetAllCheckStateSingle();
+}
+
+void FriendPanel::SetCheckState(bool state) {
+  toggle->SetValue(state);
+  if (!_tabFriendsWinController || !friendRecord) return;
+  auto& selection = _tabFriendsWinController->ShownSelection();
+  if (state && !Contains(selection, friendRecord->SocialId())) selection.push_back(friendRecord->SocialId());
+  if (!state) std::erase(selection, friendRecord->SocialId());
+}

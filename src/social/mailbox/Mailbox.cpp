@@ -1,0 +1,123 @@
+#include "social/mailbox/Mailbox.h"
+
+#include "app/texts/LocaleManager.h"
+#include "app/util/QVExtension.h"
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "level/catalogs/ZoneLibrary.h"
+#include "map/chests/ChestLibrary.h"
+#include "player/UserData.h"
+#include "player/analytics/LogTable.h"
+#include "social/facebook/PlatformFB.h"
+#include "social/ok/PlatformOK.h"
+#include "social/platforms/PlatformCurrent.h"
+#include "social/vk/PlatformVK.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace Mailbox {
+
+namespace {
+
+constexpr char kNamePlaceholder[] = "{friend.name}";
+// What a bracketed ending becomes for a woman.
+constexpr char kFeminine[] = "а";
+// The reply's question has this heading, untranslated.
+constexpr char kReplyTitle[] = "Title";
+
+}  // namespace
+
+Json::Items ServerRows(const std::string& reply) {
+  const Json parsed = Json::TryParse(reply);
+  const Json& response = parsed.Path("response");
+  if (!response.IsObject() || response.Has("error")) return {};
+  const Json& rows = response.Path("data");
+  return rows.IsArray() ? rows.items() : Json::Items{};
+}
+
+std::vector<int> AvailableChests() {
+  const UserData& user = UserData::instance();
+  std::vector<int> available;
+  for (const ZonePtr& zone : ZoneLibrary::instance->items) {
+    for (const int id : zone->chests) {
+      if (Contains(user.chests, id) || Contains(available, id)) continue;
+      const auto chest = ChestLibrary::instance->GetItem(id);
+      if (!chest) {
+        Log::Error("Chest is null!! Zone id = {}; chest #{}", zone->id, id);
+        continue;
+      }
+      if (user.levelStatistics.GetZoneStarCount(*zone) >= chest->starsNeeded()) available.push_back(id);
+    }
+  }
+  return available;
+}
+
+int ChestTemplateId() {
+  const std::string platform = PlatformCurrent::GetName();
+  if (platform == PlatformFB::name) return ViralityLibrary::TYPE_OPEN_CHEST_FB;
+  if (platform == PlatformVK::NAME || platform == PlatformOK::NAME) return ViralityLibrary::TYPE_OPEN_CHEST_VK_OK;
+  return 0;
+}
+
+Json ChestRow(int chestId) {
+  Json row = Json::Object({{"id", chestId}});
+  if (const int templateId = ChestTemplateId()) row.Set("virality_id", templateId);
+  row.Set("creation", QVExtension::GetTimestamp());
+  row.Set("from_user", Json::Object({{"platform_id", 0}}));
+  return row;
+}
+
+int ZoneOfChest(int chestId) {
+  for (const ZonePtr& zone : ZoneLibrary::instance->items) {
+    if (Contains(zone->chests, chestId)) return zone->id;
+  }
+  return 0;
+}
+
+bool OverLifeLimit(const ViralityLibItem& gift) {
+  return gift.drops.GetLivesItem() && UserData::instance().lifeAcceptCount >= kDailyLives;
+}
+
+void PayGift(const ViralityLibItem& gift, const std::string& friendId) {
+  UserData& user = UserData::instance();
+  user.ApplyDrops(gift.drops);
+  for (const BoostDropItem& boost : gift.drops.GetBoostItems()) {
+    LogTable::AddTransactionGifts(LogTable::TransactionType::VIRALITY, boost.libItem, boost.count);
+  }
+  if (const int coins = gift.drops.GetCurrency2Count(); coins > 0) {
+    LogTable::AddTransactionGifts(LogTable::TransactionType::VIRALITY, 0, coins);
+  }
+  LogTable::AddTransactionVirality(gift.id, true, friendId, user.socialID, "accept");
+  user.Save(true);
+
+  if (gift.giveViralityID == 0) return;
+  const auto reply = ViralityLibrary::instance->GetItem(gift.giveViralityID);
+  if (!reply) return Log::Warning("The reply template {} is missing", gift.giveViralityID);
+  const std::string text = ReplyText(reply->viralityText, user.firstName, user.sex);
+  const std::string question = Text::Replace(LocaleManager::instance().GetItem("request-confirm"), "{text}", text);
+  // Nothing is sent: the reply only tells the player what their friend will read.
+  WindowsManager::instance->ShowConfirm(
+      kReplyTitle, question, [text] { Log::Info("FINAL = {}", text); }, {}, "Confirm");
+}
+
+std::string ReplyText(const std::string& pattern, const std::string& firstName, const std::string& sex) {
+  // The name goes in as it stands, never read as a pattern.
+  const std::string text = Text::Replace(pattern, kNamePlaceholder, firstName);
+  if (text.find('}') == std::string::npos) return text;
+  const bool masculine = sex == "2" || sex == "0";
+  std::string result;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '[') {
+      const std::size_t end = text.find(']', at);
+      if (end != std::string::npos) {
+        if (!masculine) result += kFeminine;
+        at = end;
+        continue;
+      }
+    }
+    if (text[at] != '{' && text[at] != ':' && text[at] != '}') result += text[at];
+  }
+  return result;
+}
+
+}  // namespace Mailbox

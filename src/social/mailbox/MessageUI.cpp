@@ -1,0 +1,204 @@
+#include "social/mailbox/MessageUI.h"
+
+#include <fmt/format.h>
+
+#include "app/catalogs/Controls.h"
+#include "app/downloads/DLCManager.h"
+#include "app/native/DeviceInfo.h"
+#include "app/scenes/SceneManager.h"
+#include "app/settings/SettingsManager.h"
+#include "app/texts/LocaleManager.h"
+#include "app/util/QVExtension.h"
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "engine/input/Collider.h"
+#include "engine/templates/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+#include "player/UserData.h"
+#include "player/server/Requests.h"
+#include "social/friends/FriendsManager.h"
+#include "social/mailbox/Mailbox.h"
+#include "social/mailbox/MessageController.h"
+#include "ui/windows/WindowsManager.h"
+
+REGISTER_COMPONENT(MessageUI);
+
+namespace {
+
+constexpr float kLoadDelay = 0.2f;
+constexpr int kEarlyLeave = 5;  // Seconds before the server forgets a message.
+constexpr float kPortraitRowWidth = 600, kLandscapeRowWidth = 700;
+constexpr Vec2 kLandscapeView{740, 460}, kPortraitView{640, 760};
+constexpr char kSystemAvatar[] = "avatar_system";
+
+using QVSAPI::ResponseStatus;
+
+// Asks for the rows, or answers an error at once when there is no network to ask on.
+void AskForRows(QVSAPI::Request::Callback answer) {
+  if (!DeviceInfo::IsNetworkAvailable()) return answer(ResponseStatus::ERROR, "The device is offline");
+  QVSAPI::RequestVirality::Get(std::move(answer));
+}
+
+}  // namespace
+
+void MessageUI::GetPresentsCount(Action done) {
+  if (!SettingsManager::IsSynchronized() || !DeviceInfo::IsNetworkAvailable()) return Call(done);
+  AskForRows([done](ResponseStatus status, const std::string& reply) {
+    if (status == ResponseStatus::READY) {
+      UserData::instance().SetViralityCount(Count(Mailbox::AvailableChests()) + Count(Mailbox::ServerRows(reply)));
+    }
+    Call(done);
+  });
+}
+
+void MessageUI::Fields(FieldList& fields) {
+  BaseUI::Fields(fields);
+  fields("itemPrefab", itemPrefab)("backBtn", backBtn)("applyAll", applyAll)("exceptionLabel", exceptionLabel);
+  fields("acceptMessageCount", acceptMessageCount)("grid", grid)("scrollView", scrollView);
+  fields("unlockedNewTale", unlockedNewTale);
+}
+
+void MessageUI::OnCreate() {
+  backBtn->onClick.Add(this, &MessageUI::Leave);
+  applyAll->onClick.Add(this, &MessageUI::AcceptAll);
+}
+
+void MessageUI::OnFirstFrame() {
+  BaseUI::OnFirstFrame();
+  UserData::instance().onLifesAcceptChange.Add(this, &MessageUI::OnAcceptLifeChange);
+  OnAcceptLifeChange();
+  exceptionLabel->node().SetActive(false);
+  Run(LoadRows());
+  DLCManager::hasErrorDownloadBundle = false;
+  SceneManager::instance->HideSplash();
+  WindowsManager::instance->SetDefaultInputLayers();
+}
+
+void MessageUI::Leave() {
+  if (unlockedNewTale != 0) return SceneManager::instance->ShowMap(unlockedNewTale);
+  SceneManager::instance->ShowMap();
+}
+
+void MessageUI::OnAcceptLifeChange() {
+  acceptMessageCount->SetText(fmt::format("{}/{}", UserData::instance().lifeAcceptCount, Mailbox::kDailyLives));
+}
+
+void MessageUI::ShowNotice(const std::string& key) {
+  exceptionLabel->SetText(LocaleManager::instance().GetItem(key));
+  exceptionLabel->node().SetActive(true);
+}
+
+Task MessageUI::LoadRows() {
+  co_await Seconds(kLoadDelay);
+  if (!DeviceInfo::IsNetworkAvailable()) co_return ShowNotice("window-error-internet-alert");
+  if (!SettingsManager::IsSynchronized()) co_return ShowNotice("window-auth-title");
+  WindowsManager::instance->ShowLoading();
+  // The overlay goes whatever has become of the screen meanwhile.
+  AskForRows([self = Ref<MessageUI>(this)](ResponseStatus status, const std::string& reply) {
+    WindowsManager::instance->HideLoading(true);
+    if (!self) return;
+    if (status == ResponseStatus::ERROR) return self->ShowNotice("window-error-internet-alert");
+    self->OnRows(reply);
+  });
+}
+
+void MessageUI::OnRows(const std::string& reply) {
+  Json::Items rows = Mailbox::ServerRows(reply);
+  for (const int chest : Mailbox::AvailableChests()) rows.push_back(Mailbox::ChestRow(chest));
+  UserData::instance().SetViralityCount(Count(rows));
+  for (const Json& row : rows) AddRow(row);
+  ResortGrid();
+}
+
+void MessageUI::AddRow(const Json& source) {
+  Node& rowNode = Instantiate(*itemPrefab, grid);
+  rowNode.name = source["id"].AsText();
+  rowNode.SetActive(true);
+  MessageController& row = rowNode.Get<MessageController>();
+  row.viralityID = source["virality_id"].IntOr(0);
+  row.notificationID = source["id"].AsText();
+  row.friend_id = source.Path("from_user/platform_id").AsText();
+  row.SetWidth(RowWidth());
+  const ViralityPtr gift = ViralityLibrary::instance->GetItem(row.viralityID);
+  if (row.friend_id == Mailbox::SYSTEM_USER && gift) {
+    row.SetSystemAvatar(kSystemAvatar);
+    row.SetSystemMessage(gift->viralityText);
+  } else if (!gift && row.friend_id != Mailbox::NO_SENDER) {
+    // A template that this catalog lacks: the row leaves at its first frame.
+    Log::Warning("No template {} for the mailbox row {}", row.viralityID, row.notificationID);
+    return;
+  } else {
+    if (gift) {
+      row.SetPresentLabel(gift->viralityType);
+      row.SetPresentSprite(gift->type);
+    }
+    const auto sender = FriendsManager::GetBySocialId(row.friend_id);
+    if (row.friend_id == Mailbox::NO_SENDER) {
+      row.OpenChest();
+    } else if (sender) {
+      row.SetAvatar(sender->AvatarUrl());
+      row.SetName(sender->FirstName(), sender->LastName());
+    } else {
+      row.SetName("", "");
+    }
+    row.CheckSystemMessage();
+  }
+  // The server's times are on its clock, which may differ from ours by hours.
+  const Json& created = source["creation"];
+  const double creation = (created.IsNumber() ? created.AsDouble() : 0) - UserData::instance().deltaTime;
+  // A row never outlives the lifetime from now, whatever the clocks say.
+  const int lifetime = Controls::instance->viralityLifetime - kEarlyLeave;
+  row.expireTime = std::min(static_cast<int>(creation) + lifetime, QVExtension::GetTimestamp() + lifetime);
+}
+
+std::vector<Ref<MessageController>> MessageUI::Rows() const {
+  std::vector<Ref<MessageController>> rows;
+  if (!grid) return rows;
+  for (const Ref<Node>& child : grid->children()) {
+    if (!child || !child->IsActive()) continue;
+    if (const auto row = child->Find<MessageController>(); row && !row->IsLeaving()) rows.emplace_back(row);
+  }
+  return rows;
+}
+
+void MessageUI::AcceptAll() {
+  openChest = true;
+  for (const Ref<MessageController>& row : Rows()) {
+    if (row) Guarded([&] { row->AvtoAccept(); });
+  }
+  openChest = false;
+}
+
+void MessageUI::DecreaseVirality() {
+  UserData& user = UserData::instance();
+  if (user.ViralityCount() <= 0) return Log::Warning("Virality count less 0");
+  user.SetViralityCount(user.ViralityCount() - 1);
+}
+
+// Each row takes the place of its index, so that quick removals leave neither gaps nor overlaps.
+void MessageUI::ResortGrid() {
+  const auto rows = Rows();
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    rows[index]->node().position = Vec3(0, -kRowPitch * static_cast<float>(index) - kRowPitch / 2, 0);
+  }
+  if (const Ref<Widget> widget = grid->Find<Widget>()) widget->size.y = kRowPitch * static_cast<float>(rows.size());
+  if (rows.empty()) ShowNotice("message-no-gifts");
+  if (scrollView) scrollView->SetOffset(scrollView->Clamped(scrollView->offset()));
+}
+
+float MessageUI::RowWidth() const { return Screen::IsPortrait() ? kPortraitRowWidth : kLandscapeRowWidth; }
+
+void MessageUI::UpdateOrientation(ScreenOrientation orientation) {
+  BaseUI::UpdateOrientation(orientation);
+  const Vec2 view = Screen::IsPortrait() ? kPortraitView : kLandscapeView;
+  if (scrollView) {
+    scrollView->node().Get<Panel>().clip = view;
+    scrollView->node().Get<Collider>().size = view;
+    grid->MoveTo(Vec2(0, view.y / 2));
+  }
+  for (const Ref<MessageController>& row : Rows()) row->SetWidth(RowWidth());
+}

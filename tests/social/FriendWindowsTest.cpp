@@ -1,0 +1,33 @@
+#include "player/UserData.h"
+#include "social/SocialTest.h"
+#include "social/friends/FriendsManager.h"
+
+// The proposed friend, invited, earns the week's bonus from the server: its coins and its boost.
+TEST_F(SignedInTest, TheWeeklyInviteEarnsTheBonus) {
+  UserData& user = UserData::instance();
+  const int coins = user.money.coins();
+  Do("show ShowWeeklyInvite\nwait 1\nexpect /texts has \"Remy Marchand\"");
+  Do("next invite success\ntap WindowWeeklyInvite/Invite\nwait 2");
+  Do("until /windows [\"BonusReceivedWindowController\"]");
+  EXPECT_EQ(user.money.coins() - coins, 50);
+  EXPECT_EQ(Calls("server", "mobile_market/weekly_bonus").size(), 1u);
+}
+
+// A proposal that names nobody the game knows, or a reply without one, closes the window.
+TEST_F(SignedInTest, TheWeeklyInviteClosesOnAStranger) {
+  Do("reply mobile_virality/get_filter 200 {\"response\":{\"data\":{\"pids\":\"999,1008\"}}}");
+  Do("show ShowWeeklyInvite\nwait 2\nexpect /windows []");
+  Do("reply mobile_virality/get_filter 200 {\"response\":{\"data\":[]}}");
+  Do("show ShowWeeklyInvite\nwait 2\nexpect /windows []\nexpect /busy false");
+}
+
+// An empty list of contacts still leaves the network's friends to be found.
+TEST_F(SignedInTest, FriendsStayFoundWithoutContacts) {
+  Do("reply mobile_contacts/get 200 {\"response\":{\"data\":{\"contacts\":[]}}}");
+  bool loaded = false;
+  FriendsManager::Get(true, [&] { loaded = true; });
+  Do("wait 3");
+  ASSERT_TRUE(loaded);
+  ASSERT_TRUE(FriendsManager::GetBySocialId("1001"));
+  EXPECT_EQ(FriendsManager::GetBySocialId("1001")->FirstName(), "Hazel");
+}

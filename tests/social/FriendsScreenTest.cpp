@@ -1,0 +1,90 @@
+#include "app/scenes/SceneManager.h"
+#include "player/UserData.h"
+#include "social/SocialTest.h"
+#include "social/friends/FriendsManager.h"
+
+namespace {
+
+constexpr char kEveryoneAsked[] = "You have asked everyone. Try again tomorrow!";
+
+}  // namespace
+
+// The friends screen, on its tab of friends who play.
+class FriendsScreenTest : public SignedInTest {
+protected:
+  void SetUp() override {
+    SignedInTest::SetUp();
+    SceneManager::instance->ShowFriends();
+    Do("until /scene \"FriendsScene\"\nuntil /busy false\nwait 0.5\ntap Tabs/InGame\nwait 0.5");
+  }
+};
+
+// Everyone starts selected; one request goes to the server and one notice to the network, those asked leave the list
+// for the day, and the made-up friends answer with lives in the mailbox.
+TEST_F(FriendsScreenTest, AskingForLivesReachesEveryFriendWhoPlays) {
+  Do("expect /texts has \"Hazel\"\nnext invite success\ntap InGame/Ask\nwait 1\nuntil /busy false");
+  const auto asks = Calls("server", "mobile_virality/ask_life");
+  ASSERT_EQ(asks.size(), 1u);
+  EXPECT_EQ(asks[0]["pids"], Json("1001,1002,1003,1004,1005,1006,1007"));
+  Do(std::string("expect /texts has \"") + kEveryoneAsked + "\"\nexpect /texts lacks \"Hazel\"");
+  EXPECT_TRUE(UserData::instance().friendsRequestLife.ContainsKey("1007"));
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
+  EXPECT_EQ(UserData::instance().ViralityCount(), 5 + 7);
+}
+
+// The server refusing the request is no request: no notice goes out, nobody is marked as asked, and the screen is free.
+TEST_F(FriendsScreenTest, ARefusedRequestAsksNobody) {
+  Do("reply mobile_virality/ask_life 200 {\"response\":{\"error\":\"busy\"}}\ntap InGame/Ask\nwait 1");
+  Do("expect /busy false\nexpect /windows [\"AlertWindowController\"]\nexpect /texts has \"Hazel\"");
+  EXPECT_FALSE(UserData::instance().friendsRequestLife.ContainsKey("1001"));
+  EXPECT_EQ(Calls("vk", "SendAppNotification").size(), 0u);
+}
+
+// Select-all first clears everyone, and then there is nobody to ask; a second press selects them all again.
+TEST_F(FriendsScreenTest, SelectAllClearsAndRestoresTheSelection) {
+  Do("tap SelectAll/Box\nwait 0.2\ntap InGame/Ask\nwait 1\nexpect /busy false");
+  EXPECT_EQ(Calls("server", "mobile_virality/ask_life").size(), 0u);
+  Do("tap SelectAll/Box\nwait 0.2\nnext invite success\ntap InGame/Ask\nwait 1\nuntil /busy false");
+  EXPECT_EQ(Calls("server", "mobile_virality/ask_life").size(), 1u);
+}
+
+// A cancelled invitation marks nobody: the friends stay listed and selected.
+TEST_F(FriendsScreenTest, ACancelledInvitationKeepsTheFriends) {
+  Do("tap Tabs/Others\nwait 0.5\nexpect /texts has \"Remy\"\nnext invite cancel\ntap Others/Invite\nwait 1");
+  Do("until /busy false\nexpect /texts has \"Remy\"");
+  EXPECT_FALSE(UserData::instance().friendsRequestLife.ContainsKey("1008"));
+}
+
+// A load asked for while another runs joins it: each caller hears once, and nobody is listed twice.
+TEST_F(SignedInTest, TwoLoadsOfTheFriendsMakeOne) {
+  int first = 0, second = 0;
+  FriendsManager::Get(true, [&] { ++first; });
+  FriendsManager::Get(true, [&] { ++second; });
+  Do("wait 3");
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(FriendsManager::friendsList.size(), 11u);
+  ASSERT_TRUE(FriendsManager::GetBySocialId("1003"));
+  EXPECT_EQ(FriendsManager::GetBySocialId("1003")->Level(), 11);
+}
+
+// A friend whom the notice failed to reach is named in an alert, and counts as asked; the others go on after it.
+TEST_F(FriendsScreenTest, AFailedNoticeIsToldAndTheRestGoOn) {
+  Do("next invite success\nnext invite failure\nnext invite success\ntap InGame/Ask\nwait 1");
+  Do("until /windows [\"AlertWindowController\"]\nexpect /texts has \"Milo Fenwick does not take messages from "
+     "games.\"");
+  Do("expect /busy false\ntap WindowAlert/Ok\nwait 1\nuntil /busy false\nexpect /windows []");
+  const UserData& user = UserData::instance();
+  for (const char* id : {"1001", "1002", "1007"}) EXPECT_TRUE(user.friendsRequestLife.ContainsKey(id)) << id;
+  EXPECT_EQ(Calls("vk", "SendAppNotification").size(), 7u);
+  Do(std::string("expect /texts has \"") + kEveryoneAsked + "\"");
+}
+
+// Without a network the button only says so.
+TEST_F(FriendsScreenTest, AskingOfflineSendsNothing) {
+  Tolerate("No network");
+  Do("network off\nwait 6\ntap InGame/Ask\nwait 1\nexpect /windows [\"AlertWindowController\"]\nexpect /busy false");
+  EXPECT_EQ(Calls("server", "mobile_virality/ask_life").size(), 0u);
+  Do("expect /texts has \"Hazel\"");
+}

@@ -1,0 +1,190 @@
+#include <fmt/format.h>
+
+#include "app/scenes/SceneManager.h"
+#include "app/util/QVExtension.h"
+#include "base/Lists.h"
+#include "base/Text.h"
+#include "engine/scene/Scene.h"
+#include "map/chests/ChestLibrary.h"
+#include "player/UserData.h"
+#include "shop/currency/CurrencyLibrary.h"
+#include "social/SocialTest.h"
+#include "social/mailbox/Mailbox.h"
+#include "social/mailbox/MessageController.h"
+#include "social/mailbox/MessageUI.h"
+
+namespace {
+
+// A mailbox reply with these rows, each "id:template:sender", created so many seconds ago by the server's clock.
+std::string Rows(std::initializer_list<const char*> rows, int age = 3600) {
+  Json data = Json::Array();
+  const int hourAgo = QVExtension::GetTimestamp() + static_cast<int>(UserData::instance().deltaTime) - age;
+  for (const char* row : rows) {
+    const auto parts = Text::Split(row, ":");
+    data.Push(Json::Object({{"id", Text::Parse<int>(parts[0]).value_or(0)},
+                            {"virality_id", Text::Parse<int>(parts[1]).value_or(0)},
+                            {"creation", hourAgo},
+                            {"from_user", Json::Object({{"platform_id", parts[2]}})}}));
+  }
+  return Json::Object({{"response", Json::Object({{"data", data}})}}).Compact();
+}
+
+}  // namespace
+
+TEST(MailboxReply, FillsInTheNameAsItStandsAndTheEndingsForAWoman) {
+  struct Case {
+    const char *pattern, *name, *sex, *expected;
+  } cases[] = {
+      {"Thank you! Yours, {friend.name}", "Robin", "1", "Thank you! Yours, Robin"},
+      // Once "}" is left, brackets are endings and braces and colons go.
+      {"{friend.name} sent[ed]: {hi}", "Ann", "1", "Ann sentа hi"},
+      {"{friend.name} sent[ed]: {hi}", "Bob", "2", "Bob sent hi"},
+      {"{friend.name} sent[ed]: {hi}", "Kim", "0", "Kim sent hi"},
+      // Without "}" the brackets and colons stay.
+      {"From {friend.name}: [x]", "Eve", "1", "From Eve: [x]"},
+      // A name that reads like a pattern goes in literally.
+      {"Hi {friend.name}", "$1 \\1 $&", "2", "Hi $1 \\1 $&"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(Mailbox::ReplyText(each.pattern, each.name, each.sex), each.expected) << each.pattern;
+  }
+}
+
+// The sandbox's welcome mail fills the screen, and each row pays once however fast it is tapped.
+TEST_F(SignedInTest, AcceptingAGiftPaysItOnceAndTellsTheServer) {
+  UserData& user = UserData::instance();
+  EXPECT_EQ(user.ViralityCount(), 5);
+  Do("expect /texts has \"Clara Moss\"\nexpect /texts has \"Lindwood: +30 coins!\"");
+  const int coins = user.money.coins();
+  const auto rows = Scene::FindAll<MessageController>();
+  ASSERT_EQ(rows.size(), 5u);
+  Do("tap Rows/2/Accept\ntap Rows/2/Accept\nwait 1");
+  EXPECT_EQ(user.money.coins() - coins, 20);
+  EXPECT_EQ(user.ViralityCount(), 4);
+  EXPECT_EQ(Scene::FindAll<MessageController>().size(), 4u);
+  EXPECT_EQ(Calls("server", "mobile_virality/accept").size(), 1u);
+}
+
+// A double tap takes one life; the eleventh life of the day is refused with an alert, and its row stays.
+TEST_F(SignedInTest, LivesFromFriendsStopAtTheDailyLimit) {
+  UserData& user = UserData::instance();
+  user.lifeAcceptCount = 9;
+  user.life.ChangeCount(3 - user.life.count);
+  const std::size_t accepted = Calls("server", "mobile_virality/accept").size();
+  Do("reply mobile_virality/get 200 " + Rows({"11:20:1001", "12:20:1003"}));
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1\nexpect /texts has \"9/10\"");
+  Do("tap Rows/11/Accept\ntap Rows/11/Accept\nwait 1\nexpect /texts has \"10/10\"");
+  EXPECT_EQ(user.life.count, 4);
+  EXPECT_EQ(Calls("server", "mobile_virality/accept").size(), accepted + 1);
+  Do("tap Rows/12/Accept\nwait 0.5\nexpect /windows [\"AlertWindowController\"]");
+  EXPECT_EQ(user.life.count, 4);
+  EXPECT_EQ(Scene::FindAll<MessageController>().size(), 1u);
+}
+
+// A reply that cannot be read, or no network, leaves the screen with a notice and a way back to the map.
+TEST_F(SignedInTest, ABadReplyOrNoNetworkLeavesAWorkingScreen) {
+  Do("reply mobile_virality/get 200 {\"response\":{\"data\":{\"not\":\"rows\"}}}");
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1\nexpect /texts has \"No letters for now. Ask your "
+     "friends for a life!\"");
+  Do("reply mobile_virality/get 200 <html>");
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1\nexpect /texts has \"No letters for now. Ask your "
+     "friends for a life!\"");
+  Tolerate("No network");
+  Do("network off");
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1\nexpect /texts has \"Check your internet connection and "
+     "try again.\"");
+  // The map, or the first level into which it sends a new player.
+  Do("tap Panel/BackBtn\nwait 2\nuntil /busy false");
+  EXPECT_NE(State("/scene"), Json("MessageScene"));
+}
+
+// Taps on a row whose connection has gone only tell the player so; the row and the gift wait.
+TEST_F(SignedInTest, AcceptingWithoutNetworkKeepsTheRow) {
+  Tolerate("No network");
+  const int coins = UserData::instance().money.coins();
+  Do("network off\nwait 6\ntap Rows/2/Accept\nwait 0.5\nexpect /windows [\"AlertWindowController\"]");
+  EXPECT_EQ(UserData::instance().money.coins(), coins);
+  EXPECT_EQ(Scene::FindAll<MessageController>().size(), 5u);
+}
+
+// The player has the stars of the first tale's first chest, which here asks for those of its first level.
+class MailboxWithAChest : public SignedInTest {
+protected:
+  void SetUp() override {
+    SignedInTest::SetUp();
+    for (auto& record : ChestLibrary::instance->items) {
+      if (record->id != kChest) continue;
+      auto nearer = std::make_shared<ChestLibItem>(*record);
+      nearer->needs = Needs(Json::Parse(R"({"star_zone": [{"id": 2, "count": 3}]})"));
+      record = nearer;
+    }
+    ChestLibrary::instance->Index();
+    UserData::instance().levelStatistics.AddCompletionResult(UsualLevel(1), 1000000);
+    SceneManager::instance->ShowMessage();
+    Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
+  }
+
+  static constexpr int kChest = 21, kChestCoins = 50;
+};
+
+// The chest is the last row. It has no message on the server, so declining it tells the server nothing, whose ids
+// could name somebody's gift.
+TEST_F(MailboxWithAChest, DecliningTheChestSendsNothing) {
+  EXPECT_EQ(UserData::instance().ViralityCount(), 6);
+  ASSERT_EQ(Scene::FindAll<MessageController>().size(), 6u);
+  EXPECT_EQ(Scene::FindAll<MessageController>().back()->notificationID, "21");
+  Do("drag 640 580 640 180\nwait 1\ndrag 640 580 640 180\nwait 1\ndrag 640 580 640 180\nwait 2\ntap "
+     "Rows/21/Decline\nwait 1");
+  EXPECT_EQ(Calls("server", "mobile_virality/cancel").size(), 0u);
+  EXPECT_EQ(UserData::instance().ViralityCount(), 5);
+}
+
+// Accept-all pays every gift and opens the chest on the spot; a single accept of a chest leads to its map instead.
+TEST_F(MailboxWithAChest, AcceptAllOpensTheChestOnTheSpot) {
+  UserData& user = UserData::instance();
+  const int coins = user.money.coins();
+  Do("tap Panel/AcceptAll\nwait 1");
+  // The welcome's 30, the coin gift's 20 and the chest's coins.
+  EXPECT_EQ(user.money.coins() - coins, 30 + 20 + kChestCoins);
+  EXPECT_TRUE(Contains(user.chests, kChest));
+  EXPECT_EQ(Calls("server", "mobile_virality/accept").size(), 4u);
+}
+
+// The start waits for the count of the mail; a count that cannot be read still lets it go on to the game.
+class StartWithUnreadableMail : public GameTest {};
+
+TEST_F(StartWithUnreadableMail, GoesOn) {
+  SignInAs("vk", "77");
+  SettingsManager::SetSettingValue(SettingsManager::SETTINGS::isSynchronized, "true");
+  Do("reply mobile_virality/get 200 <html>\nnext login success\nwait 20");
+  // A new player goes on into the first level.
+  EXPECT_EQ(State("/scene"), Json("LevelScene"));
+}
+
+// A gift with a reply offers it in the player's name; agreeing closes the question and leaves the screen free.
+TEST_F(SignedInTest, AGiftWithAReplyOffersItAndLeavesTheScreenFree) {
+  UserData::instance().firstName = "Robin";
+  Do("drag 640 500 640 440\nwait 2\ntap Rows/3/Accept\nwait 0.5\nuntil /windows [\"ConfirmWindowController\"]");
+  Do("expect /texts has \"Send this message? “Thank you! Yours, Robin”\"");
+  Do("tap WindowConfirm/Ok\nwait 1\nexpect /windows []\nexpect /busy false");
+}
+
+// A row shows the time it has left, and one whose time is up leaves by itself without lowering the count.
+TEST_F(SignedInTest, RowsCountDownAndLeaveWhenTheirTimeIsUp) {
+  const int asked = QVExtension::GetTimestamp();
+  Do("reply mobile_virality/get 200 " + Rows({"11:21:1003"}));
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
+  // A day's lifetime less the hour since it was sent, less the five seconds by which a row leaves early.
+  const int left = 86400 - 3600 - 5 - (QVExtension::GetTimestamp() - asked);
+  Do(fmt::format("expect /texts has \"{}\"", QVExtension::SecondsToTime(left, true, true, true)));
+  Do("reply mobile_virality/get 200 " + Rows({"12:21:1003"}, 2 * 86400));
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
+  EXPECT_TRUE(Scene::FindAll<MessageController>().empty());
+  EXPECT_EQ(UserData::instance().ViralityCount(), 1);
+}
