@@ -123,7 +123,8 @@ TEST_F(SignIn, ASignInFromThePromptClosesItAndShowsTheGame) {
   Do("tap Frame/Close\nwait 1\nshow ShowAuth\nwait 1\ntap SignIn\nwait 1");
   ASSERT_EQ(State("/windows"), Json::Parse(R"(["AuthWindowController","AuthWindowController"])"));
   Try("success", "OK");
-  Do("until /scene \"MapScene\" 10\nuntil /busy false");
+  // The map comes back, and the mail that waits for the new account opens by itself.
+  Do("until /scene \"MessageScene\" 10\nuntil /busy false");
   EXPECT_EQ(State("/windows"), Json::Array());
   EXPECT_EQ(SettingsManager::GetSettingValue(Setting::platform), "ok");
 
