@@ -44,6 +44,8 @@ void IntegratioButtonController::OnFirstFrame() {
   if (uiSprite) uiSprite->SetSprite(integrationTextId + "_btn");
   if (button) button->onClick.Add(this, &IntegratioButtonController::OnClick);
   integration = IntegrationLibrary::instance->GetIntegrationByTextId(integrationTextId);
+  // Taps reach it with the rest of the map's interface, whatever panel holds it.
+  node().SetLayer(Layer::UI);
   CheckTime();
 }
 
