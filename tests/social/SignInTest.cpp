@@ -4,6 +4,7 @@
 #include "player/PlayerTest.h"
 #include "player/profile/UserDataManager.h"
 #include "shop/currency/CurrencyLibrary.h"
+#include "social/platforms/PlatformCurrent.h"
 
 namespace {
 
@@ -159,4 +160,38 @@ TEST_F(SignIn, AnotherAccountsSignInKeepsBothSavesApart) {
   EXPECT_EQ(StoredCoins("vk_77"), 9000);
   EXPECT_TRUE(!Prefs().Has("ok_77") || StoredCoins("ok_77") != 9000);
   EXPECT_FALSE(Main::instance->saveBlock);
+}
+
+// A sign-in first saves what the player has not saved yet; a first sync that fails leaves the profile named by the new
+// account; a reply without the server's clock still merges; and only the first sync after the login starts the profile
+// over.
+TEST_F(SignIn, TheSyncsAfterALoginKeepWhatThePlayerHas) {
+  UserData& user = UserData::instance();
+  user.money.AddCount(CurrencyLibrary::kCoinName, 5);
+  Do("reply mobile_sync/default 500 Internal error");
+  Try("success", "VK");
+  ASSERT_EQ(SettingsManager::GetSettingValue(Setting::platform), "vk");
+  EXPECT_EQ(StoredCoins("local_0"), 305) << "the coins not yet saved";
+  EXPECT_EQ(user.socialID, "77");
+  EXPECT_EQ(user.CloudSaveName(), "lindwood77");
+
+  user.serverTimestamp = 1234;
+  std::vector<bool> changes;
+  int failures = 0;
+  const auto sync = [&] {
+    Do(R"(reply mobile_sync/default 200 {"response":{"system":{"time":"soon"},"data":{"user":{"uid":"5"}}}})");
+    PlatformCurrent::Sync([&](bool profileChange, const std::string&) { changes.push_back(profileChange); },
+                          [&](bool) { ++failures; });
+    Do("wait 3");
+  };
+  sync();
+  EXPECT_EQ(user.serverTimestamp, 1234);
+  EXPECT_EQ(user.socialID, "77");
+  user.money.AddCount(CurrencyLibrary::kCoinName, 40);
+  const int coins = user.money.coins();
+  user.Save(false);
+  sync();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+  EXPECT_EQ(user.money.coins(), coins) << "a later sync starts from the account's save, not from the defaults";
 }
