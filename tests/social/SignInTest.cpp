@@ -195,3 +195,29 @@ TEST_F(SignIn, TheSyncsAfterALoginKeepWhatThePlayerHas) {
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
   EXPECT_EQ(user.money.coins(), coins) << "a later sync starts from the account's save, not from the defaults";
 }
+
+// A sign-in waits for the account's cloud copy, also when the cloud fails, and does not ask for it again once a copy
+// has been taken.
+TEST_F(SignIn, TheCloudCopyIsAskedForOnceAndNeverHoldsUpTheSignIn) {
+  const auto opened = [this] {
+    int opens = 0;
+    const Json journal = Do("journal")["journal"];
+    for (const Json& line : journal.items()) {
+      opens += line["call"] == "open" && line["args"].IsObject() && line["args"]["name"] == "lindwood77";
+    }
+    return opens;
+  };
+  Tolerate("save game opened");
+  Do("next cloud failure");
+  Try("success", "VK");
+  Do("until /windows [] 10\nuntil /busy false");
+  EXPECT_EQ(opened(), 1);
+  EXPECT_TRUE(UserData::instance().IsCloudChainInited);
+
+  UserData::instance().isCloudAuthSynced = true;
+  Do("show ShowAuth3\nwait 1");
+  Try("success", "VK");
+  Do("until /windows [] 10\nuntil /busy false");
+  EXPECT_EQ(opened(), 1);
+  EXPECT_EQ(SettingsManager::GetSettingValue(Setting::platform), "vk");
+}
