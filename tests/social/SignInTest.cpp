@@ -178,22 +178,25 @@ TEST_F(SignIn, TheSyncsAfterALoginKeepWhatThePlayerHas) {
   user.serverTimestamp = 1234;
   std::vector<bool> changes;
   int failures = 0;
-  const auto sync = [&] {
-    Do(R"(reply mobile_sync/default 200 {"response":{"system":{"time":"soon"},"data":{"user":{"uid":"5"}}}})");
+  const auto sync = [&](const char* serverUser) {
+    Do(fmt::format(
+        R"(reply mobile_sync/default 200 {{"response":{{"system":{{"time":"soon"}},"data":{{"user":{}}}}}}})",
+        serverUser));
     PlatformCurrent::Sync([&](bool profileChange, const std::string&) { changes.push_back(profileChange); },
                           [&](bool) { ++failures; });
     Do("wait 3");
   };
-  sync();
+  sync(R"({"uid":"5"})");
   EXPECT_EQ(user.serverTimestamp, 1234);
   EXPECT_EQ(user.socialID, "77");
   user.money.AddCount(CurrencyLibrary::kCoinName, 40);
   const int coins = user.money.coins();
   user.Save(false);
-  sync();
+  sync(R"({"uid":"5","add_currency":"25"})");
   EXPECT_EQ(failures, 0);
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
-  EXPECT_EQ(user.money.coins(), coins) << "a later sync starts from the account's save, not from the defaults";
+  EXPECT_EQ(user.money.coins(), coins + 25)
+      << "a later sync starts from the account's save, not from the defaults, and pays once";
 }
 
 // A sign-in waits for the account's cloud copy, also when the cloud fails, and does not ask for it again once a copy
