@@ -4,6 +4,7 @@
 #include "player/PlayerTest.h"
 #include "player/profile/UserDataManager.h"
 #include "shop/currency/CurrencyLibrary.h"
+#include "social/platforms/PlatformCurrent.h"
 
 namespace {
 
@@ -160,4 +161,67 @@ TEST_F(SignIn, AnotherAccountsSignInKeepsBothSavesApart) {
   EXPECT_EQ(StoredCoins("vk_77"), 9000);
   EXPECT_TRUE(!Prefs().Has("ok_77") || StoredCoins("ok_77") != 9000);
   EXPECT_FALSE(Main::instance->saveBlock);
+}
+
+// A sign-in first saves what the player has not saved yet; a first sync that fails leaves the profile named by the new
+// account; a reply without the server's clock still merges; and only the first sync after the login starts the profile
+// over.
+TEST_F(SignIn, TheSyncsAfterALoginKeepWhatThePlayerHas) {
+  UserData& user = UserData::instance();
+  user.money.AddCount(CurrencyLibrary::kCoinName, 5);
+  Do("reply mobile_sync/default 500 Internal error");
+  Try("success", "VK");
+  ASSERT_EQ(SettingsManager::GetSettingValue(Setting::platform), "vk");
+  EXPECT_EQ(StoredCoins("local_0"), 305) << "the coins not yet saved";
+  EXPECT_EQ(user.socialID, "77");
+  EXPECT_EQ(user.CloudSaveName(), "lindwood77");
+
+  user.serverTimestamp = 1234;
+  std::vector<bool> changes;
+  int failures = 0;
+  const auto sync = [&](const char* serverUser) {
+    Do(fmt::format(
+        R"(reply mobile_sync/default 200 {{"response":{{"system":{{"time":"soon"}},"data":{{"user":{}}}}}}})",
+        serverUser));
+    PlatformCurrent::Sync([&](bool profileChange, const std::string&) { changes.push_back(profileChange); },
+                          [&](bool) { ++failures; });
+    Do("wait 3");
+  };
+  sync(R"({"uid":"5"})");
+  EXPECT_EQ(user.serverTimestamp, 1234);
+  EXPECT_EQ(user.socialID, "77");
+  user.money.AddCount(CurrencyLibrary::kCoinName, 40);
+  const int coins = user.money.coins();
+  user.Save(false);
+  sync(R"({"uid":"5","add_currency":"25"})");
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+  EXPECT_EQ(user.money.coins(), coins + 25)
+      << "a later sync starts from the account's save, not from the defaults, and pays once";
+}
+
+// A sign-in waits for the account's cloud copy, also when the cloud fails, and does not ask for it again once a copy
+// has been taken.
+TEST_F(SignIn, TheCloudCopyIsAskedForOnceAndNeverHoldsUpTheSignIn) {
+  const auto opened = [this] {
+    int opens = 0;
+    const Json journal = Do("journal")["journal"];
+    for (const Json& line : journal.items()) {
+      opens += line["call"] == "open" && line["args"].IsObject() && line["args"]["name"] == "lindwood77";
+    }
+    return opens;
+  };
+  Tolerate("save game opened");
+  Do("next cloud failure");
+  Try("success", "VK");
+  Do("until /windows [] 10\nuntil /busy false");
+  EXPECT_EQ(opened(), 1);
+  EXPECT_TRUE(UserData::instance().IsCloudChainInited);
+
+  UserData::instance().isCloudAuthSynced = true;
+  Do("show ShowAuth3\nwait 1");
+  Try("success", "VK");
+  Do("until /windows [] 10\nuntil /busy false");
+  EXPECT_EQ(opened(), 1);
+  EXPECT_EQ(SettingsManager::GetSettingValue(Setting::platform), "vk");
 }

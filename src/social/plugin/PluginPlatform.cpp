@@ -20,8 +20,12 @@ bool IsUsableId(std::string_view id) {
 }  // namespace
 
 PluginPlatform::PluginPlatform(std::string networkLabel, PluginClass& pluginClass, PluginEvents& hub,
-                               std::vector<std::string> loginScopes)
-    : label(std::move(networkLabel)), plugin(pluginClass), events(hub), scopes(std::move(loginScopes)) {}
+                               std::vector<std::string> loginScopes, std::string loginName)
+    : label(std::move(networkLabel)),
+      loginLabel(loginName.empty() ? label : std::move(loginName)),
+      plugin(pluginClass),
+      events(hub),
+      scopes(std::move(loginScopes)) {}
 
 void PluginPlatform::OnInitSuccess() {
   _isInitDone = true;
@@ -67,7 +71,7 @@ void PluginPlatform::StartLogIn(Accept accept, Action successCallback, Action fa
   _loginSuccessCallback = std::move(successCallback);
   _loginFailCallback = std::move(failCallback);
   Trace("LogIn " + label);
-  Log::Info("LogIn {}, success callback {}", label, _loginSuccessCallback ? "exists" : "null");
+  Log::Info("LogIn {}, success callback {}", loginLabel, _loginSuccessCallback ? "exists" : "null");
   StopListening();
   events.OnSuccess_Login.Add(this, &PluginPlatform::OnLoginDone);
   events.OnError_Login.Add(this, &PluginPlatform::OnLoginError);

@@ -16,8 +16,9 @@ public:
   void LogOut() override;
 
 protected:
-  // `label` names the network in the log.
-  PluginPlatform(std::string label, PluginClass& plugin, PluginEvents& events, std::vector<std::string> scopes);
+  // `label` names the network in the log; `loginLabel`, if given, in the line that starts a login.
+  PluginPlatform(std::string label, PluginClass& plugin, PluginEvents& events, std::vector<std::string> scopes,
+                 std::string loginLabel = "");
 
   void LogIn(Action successCallback, Action failCallback) override;
   void OnInitSuccess();
@@ -47,7 +48,7 @@ private:
   void OnLoginError();
   void StopListening();
 
-  const std::string label;
+  const std::string label, loginLabel;
   PluginClass& plugin;
   PluginEvents& events;
   const std::vector<std::string> scopes;

@@ -18,7 +18,8 @@ PlatformVK& PlatformVK::Instance() {
 PlatformVK::PlatformVK()
     : PluginPlatform("VK", VkSdk::Api::_javaClass, VkSdk::Events::Instance(),
                      {VkScope::FRIENDS, VkScope::PHOTOS, VkScope::OFFLINE, VkScope::NOHTTPS, VkScope::WALL,
-                      VkScope::NOTIFY, VkScope::NOTIFICATIONS, VkScope::GROUPS}),
+                      VkScope::NOTIFY, VkScope::NOTIFICATIONS, VkScope::GROUPS},
+                     "VK "),
       _requests(VkSdk::Api::_javaClass, VkSdk::Events::Instance()) {}
 
 void PlatformVK::Init(Action callback) {

@@ -23,7 +23,7 @@ void Trace(const char* step) { DebugLogger::StepTracking(DebugLogger::AuthZone, 
 Json::Items ReadFriends(const std::string& text) {
   const Json reply = Json::TryParse(text);
   const Json& items = reply.Path("response/items");
-  if (reply.Path("response/count").TextOr("0") == "0" || !items.IsArray()) return {};
+  if (reply.Path("response/count").TextOr("") == "0" || !items.IsArray()) return {};
   Json::Items friends = items.items();
   std::erase_if(friends, [](const Json& user) { return !user.IsObject() || user.Has("deactivated"); });
   return friends;
@@ -110,7 +110,7 @@ void VKGetMeHelper::ReadProfile(const Json& reply) const {
   user.bdate = me["bdate"].TextOr("");
   user.sex = me["sex"].TextOr("");
   user.avatar = me["photo_50"].TextOr("");
-  user.country = me.Path("country/title").TextOr("0");
+  user.country = me.Has("country") ? me.Path("country/title").TextOr("") : "0";
 }
 
 void VKGroupHelper::CheckIsMember(const std::string& groupId, const std::string& userId) {
