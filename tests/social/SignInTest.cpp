@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/Screen.h"
 #include "player/PlayerTest.h"
 #include "player/profile/UserDataManager.h"
 #include "shop/currency/CurrencyLibrary.h"
@@ -224,4 +225,16 @@ TEST_F(SignIn, TheCloudCopyIsAskedForOnceAndNeverHoldsUpTheSignIn) {
   Do("until /windows [] 10\nuntil /busy false");
   EXPECT_EQ(opened(), 1);
   EXPECT_EQ(SettingsManager::GetSettingValue(Setting::platform), "vk");
+}
+
+// The banner's VK button turns the screen upright for the sign-in, and the screen turns freely again once the banner
+// has gone, whichever way the sign-in ended.
+TEST_F(SignIn, TheBannerHoldsTheScreenUprightOnlyWhileItIsUp) {
+  Do("tap Frame/Close\nwait 1\nshow ShowVKBanner\nwait 1");
+  ASSERT_FALSE(Screen::IsPortrait());
+  Do("tap WindowVKBanner/VK\nwait 0.1");
+  EXPECT_TRUE(Screen::IsPortrait());
+  Do("next login failure\nwait 2\ntap VK\nwait 3");
+  EXPECT_EQ(State("/windows"), Json::Parse(R"(["AuthWindowController"])"));  // The choice stays for another try.
+  EXPECT_FALSE(Screen::IsPortrait());
 }

@@ -6,6 +6,7 @@
 #include "app/scenes/SceneManager.h"
 #include "app/settings/SettingsManager.h"
 #include "base/Log.h"
+#include "engine/Screen.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -245,6 +246,8 @@ void VKBannerWindowController::OnVkPress() {
   NetworkChecker::CheckConnection(Bind(this,
                                        [this] {
                                          constexpr float kSecondsToSignIn = 1.5f;
+                                         Screen::LockOrientation(ScreenOrientation::Portrait);
+                                         lockedPortrait = true;
                                          WindowsManager::instance->ShowLoading();
                                          Main::instance->saveBlock = true;
                                          // The block must be lifted even if the banner is gone by then.
@@ -255,6 +258,11 @@ void VKBannerWindowController::OnVkPress() {
                                          });
                                        }),
                                   Bind(this, [this] { Close(); }));
+}
+
+void VKBannerWindowController::OnDestroy() {
+  if (std::exchange(lockedPortrait, false)) Screen::AllowRotation();
+  WindowController::OnDestroy();
 }
 
 void VKBannerWindowController::ShowNetworks() {

@@ -65,10 +65,13 @@ public:
 
 protected:
   void OnFirstFrame() override;
+  // Gives the screen its rotation back, however the banner goes.
+  void OnDestroy() override;
 
 private:
   void OnVkPress();
   void ShowNetworks();
 
   Ref<Button> _vkBtn, _closeBtn;
+  bool lockedPortrait = false;
 };
