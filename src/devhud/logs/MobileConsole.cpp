@@ -23,7 +23,6 @@ constexpr const char* kAnchorNames[] = {"top",    "topLeft",    "topRight", "lef
 constexpr const char* kFont = "fonts/Comfortaa-Bold.ttf";
 // The button text is 30 pixels on a phone about 1920 across, which is 20 points of this screen.
 constexpr float kFontSize = 16, kButtonFontSize = 20, kDragStrip = 100, kSettingsSpace = 30, kTabletInches = 6;
-constexpr Color kMagenta{1, 0, 1, 1};
 constexpr size_t kMostShown = 500;
 
 ImVec4 ToImGui(Color color) { return {color.r, color.g, color.b, color.a}; }
@@ -109,17 +108,6 @@ void MobileConsole::ConsoleLog(const std::string& logString, const std::string& 
   logResults.push_back({logString, stackTrace, type});
 }
 
-Color MobileConsole::ColorOf(LogKind kind) const {
-  switch (kind) {
-    case LogKind::Error:
-    case LogKind::Exception: return outputColor.Error;
-    case LogKind::Assert: return kMagenta;
-    case LogKind::Warning: return outputColor.Warning;
-    case LogKind::Log: return outputColor.Log;
-  }
-  return {1, 1, 1, 1};
-}
-
 void MobileConsole::OnFrame() {
   if (autoClearLog && logResults.size() >= kAutoClearLimit) logResults.clear();
   ImGui::SetCurrentContext(context);
@@ -203,7 +191,7 @@ void MobileConsole::DrawWindow() {
       shown.push_back(&entry);
     }
     for (const logStruct* entry : shown) {
-      ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(ColorOf(entry->type)));
+      ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(ColorOfKind(entry->type, outputColor)));
       ImGui::TextWrapped("%s", entry->message.c_str());
       ImGui::PopStyleColor();
     }
