@@ -72,6 +72,7 @@ void HUDDelegate::OnFirstFrame() {
 
 void HUDDelegate::OnDestroy() {
   if (preferences.openBtn) preferences.openBtn->onClick.Remove(this);
+  if (rootNode) rootNode->node().Get<Button>().onClick.Remove(this);
   if (SceneManager::instance) SceneManager::instance->OnSceneChange.Remove(this);
   if (Instance.get() == this) Instance = nullptr;
 }
