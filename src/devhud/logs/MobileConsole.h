@@ -55,6 +55,7 @@ protected:
 
 private:
   void DrawWindow();
+  void ClearEntries();
 
   ImGuiContext* context = nullptr;
   Painter::Page fontPage;
@@ -63,4 +64,6 @@ private:
   std::vector<logStruct> logResults;
   std::string resizeLabel = "FullScreen", settingsLabel = "Settings";
   bool dragging = false;
+  std::vector<float> entryHeights;  // Of each entry's lines, for the list's width.
+  float measuredWidth = 0;
 };
