@@ -72,6 +72,7 @@ void HUDDelegate::OnFirstFrame() {
 
 void HUDDelegate::OnDestroy() {
   if (preferences.openBtn) preferences.openBtn->onClick.Remove(this);
+  if (rootNode) rootNode->node().Get<Button>().onClick.Remove(this);
   if (SceneManager::instance) SceneManager::instance->OnSceneChange.Remove(this);
   if (Instance.get() == this) Instance = nullptr;
 }
@@ -80,6 +81,7 @@ void HUDDelegate::OpenOrClose() {
   if (_isPresented) return CloseHUD();
   _isPresented = true;
   if (preferences.openBtn) {
+    if (Sprite* face = preferences.openBtn->face.get()) face->color = defaultButtonColor;
     if (preferences.openBtnImgs.size() > 1) preferences.openBtn->SetNormalSprite(preferences.openBtnImgs[1]);
   }
   if (menu) menu->SetActive(true);
@@ -157,7 +159,7 @@ void HUDDelegate::ShowHUDRoot(const std::string& title, const std::vector<RootNo
         if (target) target->OnClick();
       });
     } else if (hudNode.nType == NodeType::Toggle) {
-      if (Sprite* face = button.face.get()) face->color = hudNode.isActive ? kToggledOn : defaultNodeColor;
+      // The tint follows the clicks: a node drawn anew wears the template's tint until it is clicked again.
       button.onClick.Add(this, [this, target = Ref<HUDNode>(&hudNode), face = Ref<Button>(&button)] {
         if (target && face) ToggleNode(*target, *face);
       });

@@ -209,6 +209,14 @@ TEST_F(Console, TheLogWindowHearsEveryMessage) {
   ASSERT_FALSE(window.entries().empty());
   EXPECT_EQ(window.entries().back().message, "careful");
   EXPECT_EQ(window.rect().max, Screen::size()) << "it stands in the bottom right corner";
+
+  // A tap on its top strip leaves it where it is; a tap on its first button fills the screen.
+  const Rect placed = window.rect();
+  Do(fmt::format("tap {} {}\nwait 0.1", placed.max.x - 20, placed.min.y + 10));
+  EXPECT_EQ(window.rect().min, placed.min);
+  Do(fmt::format("tap {} {}\nwait 0.1", placed.min.x + 50, placed.min.y + 38));
+  EXPECT_EQ(window.rect().min, Vec2(0));
+  EXPECT_EQ(window.rect().max, Screen::size());
 }
 
 TEST_F(Console, ConnectsToTheAddressTypedAndKeepsIt) {

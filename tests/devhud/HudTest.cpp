@@ -195,6 +195,10 @@ TEST_F(Hud, LevelsUpAndDownWithTheSaveFollowing) {
   EXPECT_EQ(statistics.lastPassedLevel, sixth - 1);
   // What was saved is the progress after the change, not before it.
   EXPECT_EQ(StoredSave()["statistics"]["currentLevel"].AsInt(), sixth);
+  // The results taken back are not sent to the server with the next sync.
+  for (const auto& queued : statistics.levelsForSynchronize)
+    EXPECT_NE(statistics.GetStatistics(queued->level), nullptr) << "level " << queued->level << " is still queued";
+  EXPECT_FALSE(statistics.levelsForSynchronize.empty()) << "the results kept are still to be sent";
 
   // Down to a dot just below the current one removes nothing.
   LevelDownWidget::levelDown(5);

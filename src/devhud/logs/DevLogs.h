@@ -45,3 +45,13 @@ private:
   static inline int socket = -1;
   static inline bool failed = false;
 };
+
+namespace Quorvel {
+
+// A mark that development-only code may carry: a note on why, and the mark's version. Nothing reads it.
+struct DebugBuild {
+  std::string msg;
+  int version = 1;
+};
+
+}  // namespace Quorvel

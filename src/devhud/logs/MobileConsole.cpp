@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <span>
+#include <unordered_set>
 
 #include "base/Service.h"
 #include "engine/Screen.h"
@@ -23,10 +23,17 @@ constexpr const char* kAnchorNames[] = {"top",    "topLeft",    "topRight", "lef
 constexpr const char* kFont = "fonts/Comfortaa-Bold.ttf";
 // The button text is 30 pixels on a phone about 1920 across, which is 20 points of this screen.
 constexpr float kFontSize = 16, kButtonFontSize = 20, kDragStrip = 100, kSettingsSpace = 30, kTabletInches = 6;
-constexpr Color kMagenta{1, 0, 1, 1};
-constexpr size_t kMostShown = 500;
 
 ImVec4 ToImGui(Color color) { return {color.r, color.g, color.b, color.a}; }
+// Entries that collapse into one: the same message, stack trace and kind.
+struct SameEntry {
+  size_t operator()(const MobileConsole::logStruct* entry) const {
+    return std::hash<std::string>()(entry->message) ^ std::hash<std::string>()(entry->stackTrace) * 31 ^
+           static_cast<size_t>(entry->type);
+  }
+  bool operator()(const MobileConsole::logStruct* a, const MobileConsole::logStruct* b) const { return *a == *b; }
+};
+
 ImU32 Tone(unsigned rgb, float alpha = 1) { return ImGui::ColorConvertFloat4ToU32(ToImGui(Color::Hex(rgb, alpha))); }
 
 // The window in the game's colours: wood around, plum inside.
@@ -109,19 +116,13 @@ void MobileConsole::ConsoleLog(const std::string& logString, const std::string& 
   logResults.push_back({logString, stackTrace, type});
 }
 
-Color MobileConsole::ColorOf(LogKind kind) const {
-  switch (kind) {
-    case LogKind::Error:
-    case LogKind::Exception: return outputColor.Error;
-    case LogKind::Assert: return kMagenta;
-    case LogKind::Warning: return outputColor.Warning;
-    case LogKind::Log: return outputColor.Log;
-  }
-  return {1, 1, 1, 1};
+void MobileConsole::ClearEntries() {
+  logResults.clear();
+  entryHeights.clear();
 }
 
 void MobileConsole::OnFrame() {
-  if (autoClearLog && logResults.size() >= kAutoClearLimit) logResults.clear();
+  if (autoClearLog && logResults.size() >= kAutoClearLimit) ClearEntries();
   ImGui::SetCurrentContext(context);
   ImGuiIO& io = ImGui::GetIO();
   const Vec2 screen = Screen::size();
@@ -159,9 +160,11 @@ void MobileConsole::DrawWindow() {
   const ImVec2 mouse = ImGui::GetIO().MousePos;
   const bool onStrip = mouse.x >= consoleRect.min.x && mouse.x <= consoleRect.max.x && mouse.y >= consoleRect.min.y &&
                        mouse.y <= consoleRect.min.y + std::min(kDragStrip, consoleRect.height() / 3);
-  if (ImGui::IsMouseClicked(0)) dragging = draggableConsole && !isFullScreen && onStrip;
+  // A touch lands where it lands: the jump to it from the last touch moves nothing, only the finger's travel after it.
+  const bool pressedNow = ImGui::IsMouseClicked(0);
+  if (pressedNow) dragging = draggableConsole && !isFullScreen && onStrip;
   if (!ImGui::IsMouseDown(0)) dragging = false;
-  if (dragging) {
+  if (dragging && !pressedNow) {
     const ImVec2 delta = ImGui::GetIO().MouseDelta;
     consoleRect = {consoleRect.min + Vec2(delta.x, delta.y), consoleRect.max + Vec2(delta.x, delta.y)};
   }
@@ -195,21 +198,37 @@ void MobileConsole::DrawWindow() {
   } else {
     const float buttonHeight = ImGui::GetFrameHeightWithSpacing();
     ImGui::BeginChild("entries", {0, -buttonHeight});
-    // Only the newest entries are laid out each frame, so that a long run does not slow the game down.
-    std::vector<const logStruct*> shown;
-    const size_t first = logResults.size() > kMostShown ? logResults.size() - kMostShown : 0;
-    for (const logStruct& entry : std::span(logResults).subspan(first)) {
-      if (collapseLog && std::ranges::any_of(shown, [&](const logStruct* seen) { return *seen == entry; })) continue;
-      shown.push_back(&entry);
+    // Every entry is listed, but only those in view are laid out: the height of each is measured once for the
+    // window's width, so that a long run does not slow the game down.
+    const float width = ImGui::GetContentRegionAvail().x;
+    if (width != measuredWidth || entryHeights.size() > logResults.size()) {
+      entryHeights.clear();
+      measuredWidth = width;
     }
-    for (const logStruct* entry : shown) {
-      ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(ColorOf(entry->type)));
-      ImGui::TextWrapped("%s", entry->message.c_str());
-      ImGui::PopStyleColor();
+    const float spacing = ImGui::GetStyle().ItemSpacing.y;
+    for (size_t i = entryHeights.size(); i < logResults.size(); ++i)
+      entryHeights.push_back(ImGui::CalcTextSize(logResults[i].message.c_str(), nullptr, false, width).y + spacing);
+
+    std::unordered_set<const logStruct*, SameEntry, SameEntry> seen;
+    const float top = ImGui::GetScrollY(), bottom = top + ImGui::GetWindowHeight();
+    const float start = ImGui::GetCursorPosY();
+    float y = start;
+    for (size_t i = 0; i < logResults.size(); ++i) {
+      const logStruct& entry = logResults[i];
+      if (collapseLog && !seen.insert(&entry).second) continue;
+      if (y + entryHeights[i] >= top && y <= bottom) {
+        ImGui::SetCursorPosY(y);
+        ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(ColorOfKind(entry.type, outputColor)));
+        ImGui::TextWrapped("%s", entry.message.c_str());
+        ImGui::PopStyleColor();
+      }
+      y += entryHeights[i];
     }
+    ImGui::SetCursorPosY(y);
+    ImGui::Dummy({0, 0});
     if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1);
     ImGui::EndChild();
-    if (ImGui::Button("Clear")) logResults.clear();
+    if (ImGui::Button("Clear")) ClearEntries();
   }
   ImGui::End();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "devhud/logs/LogColors.h"
 #include "engine/render/Painter.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Widget.h"
@@ -17,9 +18,7 @@ class MobileConsole : public Widget {
 public:
   enum class Anchor { Top, TopLeft, TopRight, Left, Right, Center, BottomLeft, Bottom, BottomRight };
 
-  struct OutputColor {
-    Color Log{1, 1, 1, 1}, Warning{1, 0.922f, 0.016f, 1}, Error{1, 0, 0, 1};
-  };
+  using OutputColor = ::OutputColor;
   struct logStruct {
     std::string message, stackTrace;
     LogKind type = LogKind::Log;
@@ -56,7 +55,7 @@ protected:
 
 private:
   void DrawWindow();
-  Color ColorOf(LogKind kind) const;
+  void ClearEntries();
 
   ImGuiContext* context = nullptr;
   Painter::Page fontPage;
@@ -65,4 +64,6 @@ private:
   std::vector<logStruct> logResults;
   std::string resizeLabel = "FullScreen", settingsLabel = "Settings";
   bool dragging = false;
+  std::vector<float> entryHeights;  // Of each entry's lines, for the list's width.
+  float measuredWidth = 0;
 };

@@ -127,6 +127,9 @@ void LevelDownWidget::levelDown(int levelId) {
       const LevelPtr level = LevelLibrary::instance->FindLevel(kUsual, dot);
       if (!level) continue;
       statistics.dict.Remove(level->id);
+      // A result taken back must not reach the server with the next sync either, or its reply would restore it.
+      std::erase_if(statistics.levelsForSynchronize,
+                    [id = level->id](const LevelStatisticsData::ResultPtr& queued) { return queued->level == id; });
       lastRemoved = level->id;
     }
   }

@@ -13,8 +13,6 @@ REGISTER_COMPONENT(ConsoleWidget);
 
 namespace {
 
-constexpr Color kMagenta{1, 0, 1, 1};
-
 // The length in bytes of the UTF-8 character that starts with this byte, and its length in UTF-16 units.
 std::pair<size_t, int> CharacterAt(std::string_view text, size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
@@ -133,16 +131,7 @@ std::string ConsoleWidget::DetectLogColor(const std::string& input, LogKind logT
   return fmt::format("<font color=\"{}\">{}</font><br>", color, input);
 }
 
-Color ConsoleWidget::DetectLogColor(LogKind logType) const {
-  switch (logType) {
-    case LogKind::Error:
-    case LogKind::Exception: return outputColor.Error;
-    case LogKind::Assert: return kMagenta;
-    case LogKind::Warning: return outputColor.Warning;
-    case LogKind::Log: return outputColor.Log;
-  }
-  return {1, 1, 1, 1};
-}
+Color ConsoleWidget::DetectLogColor(LogKind logType) const { return ColorOfKind(logType, outputColor); }
 
 bool ConsoleWidget::FilteredOut(EConsoleType type) const {
   return (_displayMode == EDisplayMode::Logs && type != EConsoleType::Log) ||

@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "devhud/HUDNode.h"
+#include "devhud/logs/LogColors.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -25,9 +26,7 @@ public:
   static constexpr int MESSAGE_LENGTH_LIMIT = 200;  // In UTF-16 units, as the list shows it.
 
   // The colours of the three kinds of entry.
-  struct OutputColor {
-    Color Log{1, 1, 1, 1}, Warning{1, 0.922f, 0.016f, 1}, Error{1, 0, 0, 1};
-  };
+  using OutputColor = ::OutputColor;
 
   ConsoleItem(std::string message, std::string stackTrace, EConsoleType type, const OutputColor& outputColor);
 
