@@ -1,5 +1,6 @@
 // Ravels, pearls and birds fly from the board to their counters in the goals panel.
 
+#include "engine/motion/Animator.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "mechanics/MechanicsTest.h"
 #include "mechanics/flights/ConditionFlights.h"
@@ -28,6 +29,10 @@ std::set<std::pair<int, int>> Pearls(const LevelData& level) {
 // refills only when the flyer lands.
 TEST_F(MechanicsTest, ARavelFliesToItsCounter) {
   Open(RavelBoard("goal ravels\n"));
+  // Each sheds at once the needles that it lacks: the one of two its left needle, the one of one its top needle too.
+  const auto pose = [&](int row, int col) { return ViewOf(row, col).FindBelow<Animator>()->stateName(); };
+  EXPECT_EQ(pose(3, 2), "left");
+  EXPECT_EQ(pose(5, 4), "top");
   // The magic cross hits every cell of the ravel's row.
   const auto hit = [&] {
     BoardDriver::ArmBoost(BoostLibrary::ID_MAGIC_CROSS);
@@ -36,6 +41,7 @@ TEST_F(MechanicsTest, ARavelFliesToItsCounter) {
   hit();
   Settle();
   EXPECT_TRUE(Cell(3, 2)->ravel);
+  EXPECT_EQ(pose(3, 2), "top");
   EXPECT_EQ(Counter("ico_conditions_ravel_60x60"), "0/2");
 
   hit();
