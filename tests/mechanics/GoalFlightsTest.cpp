@@ -1,6 +1,7 @@
 // Ravels, pearls and birds fly from the board to their counters in the goals panel.
 
 #include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "mechanics/MechanicsTest.h"
 #include "mechanics/flights/ConditionFlights.h"
@@ -130,6 +131,11 @@ TEST_F(MechanicsTest, BirdsOfOneFrameFlyFromTheirOwnCells) {
       3));
   driver->Tick(1);
   EXPECT_NE(birds[0]->node().position, birds[1]->node().position);
+  // Whichever side its counter lies on, a bird is turned away from upright by the same unsigned angle, clockwise.
+  for (const Ref<ConditionBird>& bird : birds) {
+    const Vec2 way = Vec2(bird->node().Get<PositionTween>().to) - Vec2(bird->node().position);
+    EXPECT_NEAR(bird->node().rotation, -glm::degrees(std::acos(way.y / glm::length(way))), 0.01f);
+  }
   Settle();
   EXPECT_EQ(Counter("ico_condition_02"), "2/2");
 }
