@@ -95,6 +95,7 @@ public:
 
   Event<> onHitCell;                   // A match is resolved, or a boost strikes.
   Event<CellData*> onHitCellComplete;  // A cell has been hit or refilled.
+  bool reportsNoHit = false;           // The cell being told of was refilled or freed around, not hit.
   Event<> onFieldCalmed, onGhostFireChooseCell;
   Event<> OnPlayProcessesDone;  // Once a move, after its end has been decided.
   Event<int> interationLockCountChange;
@@ -188,6 +189,7 @@ public:
   // Once nothing holds the cell, refills it or lets its gem fall on.
   void CheckCellUnlock(CellData* cell);
   void ProcessCellFillIn(CellData* cell);
+  void ReportNoHit(CellData* cell);  // Raises `onHitCellComplete` for a cell that was not hit.
   static CellData* FindUpperSourceCellForFallOut(const CellData* target);
   static CellData* FindLowerDestCellForFillIn(const CellData* target);
   void OnDropAnimDone(CellData* cell);

@@ -29,6 +29,8 @@
 #include "level/catalogs/ZoneLibrary.h"
 #include "levelscene/hud/LevelUI.h"
 #include "map/daily/DailyBonus.h"
+#include "mechanics/mouse/MouseMechanics.h"
+#include "mechanics/mouse/MouseView.h"
 #include "mechanics/tutorial/LevelTutorials.h"
 #include "platform/Clock.h"
 #include "platform/Environment.h"
@@ -262,7 +264,12 @@ Task LevelScene::ResizeBack() {
 void LevelScene::Resize(ScreenOrientation orientation) {
   const Ref<WorldCamera> camera = SceneManager::instance->mainCamera;
   if (!camera) return;
-  const float wanted = orientation == ScreenOrientation::Portrait ? kPortraitWidth : kLandscapeWidth;
+  float wanted = orientation == ScreenOrientation::Portrait ? kPortraitWidth : kLandscapeWidth;
+  // The board moves left for a cheese beyond it, and the view widens so that it keeps clear of the boosts bar.
+  if (orientation == ScreenOrientation::Landscape && _playPanel && _playPanel->level) {
+    const float fromRightEdge = 325 + _playPanel->width() * 0.5f;
+    wanted *= (fromRightEdge + CheeseShift()) / fromRightEdge;
+  }
   ZoomCamera(std::abs(camera->extents().width() * camera->zoom / wanted));
 }
 
@@ -277,8 +284,18 @@ void LevelScene::ResizePlayPanel(ScreenOrientation orientation) {
     _playPanel->SetupPosition((70 - width) * 0.5f, 0.37f * height);
   } else {
     const float visibleWidth = SceneManager::instance->mainCamera->extents().width();
-    _playPanel->SetupPosition(visibleWidth * 0.5f - 630 + 35 - 10 + 315 - width * 0.5f, 0.5f * (height - 70));
+    _playPanel->SetupPosition(visibleWidth * 0.5f - 630 + 35 - 10 + 315 - width * 0.5f - CheeseShift(),
+                              0.5f * (height - 70));
   }
+}
+
+// How far left of its place a wide board in landscape moves, so that a mouse's cheese beyond its last column shows.
+float LevelScene::CheeseShift() const {
+  const int lastCol = _playPanel->width() / 70 - 1;
+  const bool beyond = std::ranges::any_of(_playPanel->mouseMechanicsList, [lastCol](const Ref<MouseMechanics>& mouse) {
+    return mouse && MouseMechanicsCheese::FindLastCol(mouse->mouseCell) >= lastCol;
+  });
+  return beyond ? std::max(0.f, _playPanel->width() * 0.5f - 245) : 0;
 }
 
 // ---- The end of play

@@ -70,9 +70,10 @@ private:
   void ProcessGems();
 
   Task ResizeBack();
-  static void Resize(ScreenOrientation orientation);
+  void Resize(ScreenOrientation orientation);
   static void ZoomCamera(float koef);
   void ResizePlayPanel(ScreenOrientation orientation);
+  float CheeseShift() const;
   void LayOut(ScreenOrientation orientation);
 
   void ShowPlayResults();

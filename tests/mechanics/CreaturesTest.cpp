@@ -74,8 +74,8 @@ TEST_F(MechanicsTest, TwoMiceInARowBothGetHome) {
   Swap(2, 1, 2, 2);
   Settle();
   ASSERT_EQ(Board().mouseMechanicsList.size(), 1) << "the mouse ahead did not get home";
-  // The one behind has followed up to the cell that the other left, which the refill has filled.
-  EXPECT_EQ(Board().mouseMechanicsList.front()->mouseCell, Cell(2, 3));
+  // The one behind has run up to the cell that the other held when the line struck; that cell's refill is no hit.
+  EXPECT_EQ(Board().mouseMechanicsList.front()->mouseCell, Cell(2, 2));
   // The magic cross clears the row again.
   BoardDriver::ArmBoost(BoostLibrary::ID_MAGIC_CROSS);
   TapCell(2, 4);
@@ -84,6 +84,19 @@ TEST_F(MechanicsTest, TwoMiceInARowBothGetHome) {
   EXPECT_EQ(Level().mouseMechanicsConditionData.CollectedCount(), 2);
   EXPECT_TRUE(BoardDriver::IsDone()) << "the level is not won";
   for (const CellData* cell : Level().cells.list) EXPECT_EQ(cell->lockCount, 0) << cell->row << "," << cell->col;
+}
+
+// A match below the mouse's row drains it, and its cells refill; that is no hit in the row, and the mouse stays.
+TEST_F(MechanicsTest, AMatchInAnotherRowLeavesTheMouse) {
+  Open(
+      "moves 5\ncolors 1 2 3 4\ngoal mice\nboard\n"
+      "o o o o o\no o o o o\nm 3 4 2 4\n2 1 1 4 3\n3 2 4 1 2\no o o o o");
+  Swap(3, 3, 4, 3);
+  Settle();
+  EXPECT_EQ(Level().turnLeftCount, 4) << "the swap was not taken";
+  ASSERT_EQ(Board().mouseMechanicsList.size(), 1);
+  EXPECT_EQ(Board().mouseMechanicsList.front()->mouseCell, Cell(2, 0));
+  for (const CellData* cell : Level().cells.list) EXPECT_EQ(cell->lockCount, cell == Cell(2, 0) ? 1 : 0);
 }
 
 // The ivy holds the board until its legs are out, on the eight cells around its body; a hit on a leg breaks it and

@@ -1,5 +1,7 @@
 // Ravels, pearls and birds fly from the board to their counters in the goals panel.
 
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "mechanics/MechanicsTest.h"
 #include "mechanics/flights/ConditionFlights.h"
@@ -28,6 +30,10 @@ std::set<std::pair<int, int>> Pearls(const LevelData& level) {
 // refills only when the flyer lands.
 TEST_F(MechanicsTest, ARavelFliesToItsCounter) {
   Open(RavelBoard("goal ravels\n"));
+  // Each sheds at once the needles that it lacks: the one of two its left needle, the one of one its top needle too.
+  const auto pose = [&](int row, int col) { return ViewOf(row, col).FindBelow<Animator>()->stateName(); };
+  EXPECT_EQ(pose(3, 2), "left");
+  EXPECT_EQ(pose(5, 4), "top");
   // The magic cross hits every cell of the ravel's row.
   const auto hit = [&] {
     BoardDriver::ArmBoost(BoostLibrary::ID_MAGIC_CROSS);
@@ -36,6 +42,7 @@ TEST_F(MechanicsTest, ARavelFliesToItsCounter) {
   hit();
   Settle();
   EXPECT_TRUE(Cell(3, 2)->ravel);
+  EXPECT_EQ(pose(3, 2), "top");
   EXPECT_EQ(Counter("ico_conditions_ravel_60x60"), "0/2");
 
   hit();
@@ -124,6 +131,11 @@ TEST_F(MechanicsTest, BirdsOfOneFrameFlyFromTheirOwnCells) {
       3));
   driver->Tick(1);
   EXPECT_NE(birds[0]->node().position, birds[1]->node().position);
+  // Whichever side its counter lies on, a bird is turned away from upright by the same unsigned angle, clockwise.
+  for (const Ref<ConditionBird>& bird : birds) {
+    const Vec2 way = Vec2(bird->node().Get<PositionTween>().to) - Vec2(bird->node().position);
+    EXPECT_NEAR(bird->node().rotation, -glm::degrees(std::acos(way.y / glm::length(way))), 0.01f);
+  }
   Settle();
   EXPECT_EQ(Counter("ico_condition_02"), "2/2");
 }

@@ -107,6 +107,19 @@ TEST_F(MechanicsTest, ChameleonsRecolourAndLetGo) {
   }
 }
 
+// Collecting the runners again, as an undo does, leaves the board one release per sweep: a lock of another's stays.
+TEST_F(MechanicsTest, ReloadedChameleonsReleaseTheBoardOnce) {
+  Open("moves 5\ncolors 1 2 3 4 5 6\nboard\no o o o\no ? o o\no o ? o\no o o o");
+  Board().LoadColorRunnersForChameleons();
+  Board().LoadColorRunnersForChameleons();
+  Board().AddInteractionLock("test");
+  Board().DoChameleonAction();
+  Seconds(2);
+  EXPECT_FALSE(Board().interactionAllowed()) << "the sweep released a lock that it did not take";
+  Board().RemoveInteractionLock("test");
+  Settle();
+}
+
 class ColorRunnerTest : public EngineTest {
 protected:
   ColorRunner& Make(bool active = true) {

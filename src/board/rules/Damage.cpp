@@ -225,6 +225,6 @@ void PlayPanel::CarryOutRuneFromCell(CellData* cell) {
   cell->gem = nullptr;
   ProcessCellFillIn(cell);
   for (CellData* above : {cell->topLeftCell, cell->topCell, cell->topRightCell}) {
-    if (above) onHitCellComplete(above);
+    if (above) ReportNoHit(above);
   }
 }

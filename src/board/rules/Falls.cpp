@@ -85,7 +85,13 @@ void PlayPanel::ProcessCellFillIn(CellData* cell) {
   } else if (const bool gemWillCome = above && above->lockCount > 0 && above->gem; !gemWillCome) {
     if (CellData* beside = PickSlideSource(cell)) Drop(TakeGem(beside), cell);
   }
+  ReportNoHit(cell);
+}
+
+void PlayPanel::ReportNoHit(CellData* cell) {
+  const bool outer = std::exchange(reportsNoHit, true);
   onHitCellComplete(cell);
+  reportsNoHit = outer;
 }
 
 GemPtr PlayPanel::TakeGem(CellData* source) {

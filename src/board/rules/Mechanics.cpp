@@ -70,13 +70,17 @@ void PlayPanel::UpdateTornadoCenterCells() {
 
 // ---- Chameleons
 
+// The board listens to the first runner only, and to it once, however often the runners are collected.
 void PlayPanel::LoadColorRunnersForChameleons() {
+  for (const Ref<ColorRunner>& runner : colorRunnersList) {
+    if (runner) runner->RemoveFinishCallbacks(this);
+  }
   colorRunnersList.clear();
   for (CellData* cell : level->cells.chameleonCellList) {
     colorRunnersList.push_back(cellsLayer->ViewOf(cell).node().FindBelow<ColorRunner>(true));
   }
   if (colorRunnersList.empty()) return;
-  colorRunnersList.front()->AddFinishCallback(Bind(this, &PlayPanel::OnChameleonActionFinish));
+  colorRunnersList.front()->AddFinishCallback(this, &PlayPanel::OnChameleonActionFinish);
 }
 
 void PlayPanel::DoChameleonAction() {

@@ -127,8 +127,10 @@ void GemView::FadeInWhileFalling() {
   node().alpha = 0;
 }
 
+// A new gem starts a cell above its generator: it stays unseen until its middle passes the board's edge, so that it
+// seems to come out from behind the frame, and is whole by the time it is nearly in.
 void GemView::OnAfterFrame() {
-  constexpr float kUnseenDrop = 15, kFadeDrop = 40;
+  constexpr float kUnseenDrop = 35, kFadeDrop = 28;
   if (!fadingIn) return;
   node().alpha = std::clamp((entryY - node().position.y - kUnseenDrop) / kFadeDrop, 0.f, 1.f);
   fadingIn = node().alpha < 1;

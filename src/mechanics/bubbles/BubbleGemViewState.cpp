@@ -6,16 +6,18 @@
 #include "mechanics/bubbles/BubblesManager.h"
 
 void BubbleGemViewState::SwitchSimpleToBubble() {
-  constexpr float kShrink = 0.75f;
+  constexpr float kShrink = 0.75f, kOnFood = 0.55f;
   Node &holder = view->node(), &selection = view->GetSelectionTransform();
   _initialGemScale = holder.scale;
   _initialSelectionScale = selection.scale;
   _bubble = Instantiate(BubblesManager::BubbleTemplate(), &holder);
   _bubble->name = "Bubble";
 
-  // Food keeps its size. The bubble and the selection frame end up as large as the cell either way.
+  // Food keeps its size and wears a small bubble; a plain gem shrinks into one as large as the cell, and its
+  // selection frame keeps its size.
   if (view->IsPetFood()) {
-    _bubble->SetScale(_bubble->scale.x * kShrink);
+    _bubble->SetScale(_bubble->scale.x * kOnFood);
+    selection.scale = {kOnFood, kOnFood, 0};
   } else {
     holder.SetScale(holder.scale.x * kShrink);
     selection.SetScale(selection.scale.x / kShrink);

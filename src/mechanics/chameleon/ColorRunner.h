@@ -12,6 +12,11 @@ public:
   void Fields(FieldList& fields) override;
 
   void AddFinishCallback(Action callback) { OnRunFinish.Add(this, std::move(callback)); }
+  template <class Owner, class Method>
+  void AddFinishCallback(Owner* owner, Method method) {
+    OnRunFinish.Add(owner, method);
+  }
+  void RemoveFinishCallbacks(const Object* owner) { OnRunFinish.Remove(owner); }
   // Takes over from a sweep that is under way. A runner that is switched off reports on the next frame.
   void Run();
   void DoFinishCallback() { OnRunFinish(); }

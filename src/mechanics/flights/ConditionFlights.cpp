@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Lists.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/templates/Fields.h"
+#include "level/grid/CellData.h"
 #include "mechanics/goals/ConditionController.h"
 #include "mechanics/goals/ConditionsPanelController.h"
 #include "ui/BaseUI.h"
@@ -58,13 +60,18 @@ void ConditionBird::Launch(std::string_view flightTemplate, std::string name, co
   flyer.Get<ConditionBird>().Fly(ToPanel(ScreenPointOf(from)), ToPanel(ScreenPointOf(*counter)));
 }
 
+// Straight to just below the counter's centre, turned away from upright by the angle of the way.
 void ConditionBird::Fly(Vec2 start, Vec2 end) {
   constexpr float kDelay = 0.1f, kSeconds = 0.5f;
+  constexpr Vec2 kBelowCentre{0, 30};
   icon->SetSprite(fmt::format("Gems/{}_fly", node().name));
   node().MoveTo(start);
   node().SetScale(isNut ? 0.8f : 0.6f);
-  if (!isNut) node().rotation = glm::degrees(std::atan2(start.x - end.x, end.y - start.y));  // Beak first.
-  auto& flight = TweenTo<PositionTween>(node(), {end, 0}, kSeconds, Curve::Smooth());
+  const Vec2 landing = end - kBelowCentre, way = landing - start;
+  if (!isNut && glm::length(way) > 0) {
+    node().rotation = -glm::degrees(std::acos(std::clamp(way.y / glm::length(way), -1.f, 1.f)));
+  }
+  auto& flight = TweenTo<PositionTween>(node(), {landing, 0}, kSeconds, Curve::Smooth());
   flight.delay = kDelay;
   flight.onFinished.Add(this, &ConditionBird::Set_Depth);
 }
@@ -82,16 +89,20 @@ void ConditionRune::Launch(int runeGem, const CellData* runeCell) {
   flyer.name = fmt::format("rune_{}", runeGem);
   auto& rune = flyer.Get<ConditionRune>();
   if (isKnown) rune.icon->SetSprite(flyer.name + "_fly");
-  const Vec2 cell = BoardSpace::At(runeCell);
-  rune.Fly(ToPanel(NodeToScreen(PlayPanel::instance->node()).Apply(cell)), ToPanel(ScreenPointOf(*counter)));
+  // The board's corner and its cell size, as the panel measures them.
+  const Transform toScreen = NodeToScreen(PlayPanel::instance->node());
+  const Vec2 origin = ToPanel(toScreen.Apply(Vec2(0)));
+  const float cellSize = glm::length(ToPanel(toScreen.Apply(Vec2(BoardSpace::kCellSize, 0))) - origin);
+  rune.Fly(Vec2(runeCell->col, runeCell->row) * cellSize, origin, ToPanel(ScreenPointOf(*counter)));
 }
 
-void ConditionRune::Fly(Vec2 start, Vec2 end) {
-  constexpr float kDip = 200;
-  P0 = start;
-  P1 = {Lerp(start.x, end.x, 0.25f), start.y - kDip};
-  P2 = Lerp(start, end, 0.75f);
-  P3 = end;
+// Drops below its cell first, swings past the middle of the screen and comes in just right of the counter's centre.
+void ConditionRune::Fly(Vec2 cell, Vec2 board, Vec2 target) {
+  constexpr float kDip = 200, kBend = 30;
+  P0 = {cell.x + board.x * 1.15f, board.y * 0.9f - cell.y};
+  P1 = {60, board.y * 0.9f - cell.y - kDip};
+  P2 = Screen::orientation() == ScreenOrientation::Landscape ? Vec2(-100, 16) : P1 - Vec2(0, kBend);
+  P3 = target - Vec2(-30, 10);
   node().MoveTo(P0);
   node().SetScale(0.6f);
 }
@@ -99,6 +110,7 @@ void ConditionRune::Fly(Vec2 start, Vec2 end) {
 void ConditionRune::OnPhysicsStep() {
   time = std::min(time + deltaTime, 1.f);
   const float left = 1 - time;
-  node().MoveTo(left * left * (left * P0 + 3 * time * P1) + time * time * (3 * left * P2 + time * P3));
-  if (time == 1) Set_Depth();
+  const Vec2 at = left * left * (left * P0 + 3 * time * P1) + time * time * (3 * left * P2 + time * P3);
+  node().MoveTo(at);
+  if (time == 1 || glm::length(at - P3) < 1) Set_Depth();
 }

@@ -38,7 +38,8 @@ protected:
   void OnPhysicsStep() override;
 
 private:
-  void Fly(Vec2 start, Vec2 end);
+  // `cell` is the rune's (column, row) in cell sizes, `board` the board's corner, both in the panel's units.
+  void Fly(Vec2 cell, Vec2 board, Vec2 target);
   void Set_Depth() { Destroy(node()); }
 
   Ref<Sprite> icon;

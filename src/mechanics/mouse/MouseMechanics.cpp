@@ -45,8 +45,9 @@ bool MouseMechanics::IsCheckingLastCell() const { return EndsRow(checkingCell); 
 bool MouseMechanics::IsOnLastCell() const { return EndsRow(mouseCell); }
 bool MouseMechanics::IsOnFirstCell() const { return !mouseCell->leftCell; }
 
+// A refill is no hit: a match below that drains the row does not send the mouse on.
 void MouseMechanics::StartCheckCanMoveRight(CellData* hittingCell) {
-  if (hittingCell->row == mouseCell->row) CheckCanMoveRight();
+  if (hittingCell->row == mouseCell->row && !PlayPanel::instance->reportsNoHit) CheckCanMoveRight();
 }
 
 // A reserved cell stays locked, and so does not refill, until the mouse has passed it.

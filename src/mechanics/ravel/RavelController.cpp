@@ -9,11 +9,15 @@
 REGISTER_COMPONENT(RavelController);
 
 void RavelController::SetInitialState(int itemId) {
-  _orvexAnimator = node().FindBelow<Animator>();
-  _stateIndex = itemId - LAST_STATE_ID;
-  // The needles that it lacks from the start are not seen flying off.
-  if (_stateIndex == 1) _orvexAnimator->Play("two_needles");
-  if (_stateIndex == 0) _orvexAnimator->Play("one_needle");
+  if (!_orvexAnimator) _orvexAnimator = node().FindBelow<Animator>();
+  _stateNum = itemId - LAST_STATE_ID;
+  // An animator that cannot take a trigger yet shows at once the needles that the ravel has.
+  if (!_orvexAnimator->IsActiveAndEnabled()) {
+    if (_stateNum == 1) _orvexAnimator->Play("two_needles");
+    if (_stateNum == 0) _orvexAnimator->Play("one_needle");
+  }
+  SetState(_stateNum);
+  _bInited = true;
 }
 
 void RavelController::SetState(int stateNum) {

@@ -26,6 +26,8 @@ private:
   Task DestroyRavel(Action onFlyerLand, Action onAnimBegin);
   void LaunchFlyer(Action onFlyerLand);
 
+  bool _bInited = false;
   int _stateIndex = 0;
+  int _stateNum = 0;  // The state it started in.
   Ref<Animator> _orvexAnimator;
 };
