@@ -1,7 +1,7 @@
 #include "app/scenes/SceneManager.h"
 #include "player/PlayerTest.h"
 
-// A tale whose map cannot be had (its bundle is not served, or the network is down) leads to the book of tales with
+// A tale whose map cannot be had (its bundle is refused, or the network is down) leads to the book of tales with
 // the connection alert, and the veil does not stay up over it.
 class MapWithoutItsBundle : public TitleTest, public testing::WithParamInterface<bool> {
 protected:
@@ -9,8 +9,10 @@ protected:
 };
 
 TEST_P(MapWithoutItsBundle, LeadsToTheBookWithTheAlert) {
-  Tolerate("map_3");
-  SceneManager::instance->ShowMap(3);
+  // The last tale's map is the one that comes as a download; here the download is refused.
+  Tolerate("map_5");
+  Do("reply /bundles/map_5.orvex3d 404 gone");
+  SceneManager::instance->ShowMap(5);
   Do(R"(until /scene "TalesScene"
         wait 0.5
         until /busy false)");
