@@ -104,8 +104,12 @@ void StandardTutorialLevel::OnDestroy() {
 void BoostsTutorialLevel::OnCreate() {
   Screen::LockOrientation(Screen::orientation());
   SetupTutorialHint();
+  // Shut from the start: the bar's first boost looks empty, and a tap on it before the lesson would buy it.
+  barLocked = true;
+  if (LevelUI::instance) LevelUI::instance->SetBoostsEnabled(false);
   TutorialLevel::OnCreate();
   if (tutorialComplete) {
+    barLocked = false;
     // The script could not be used.
     ResetTutorialHint();
     Screen::AllowRotation();
@@ -137,10 +141,12 @@ void BoostsTutorialLevel::OnFirstFrame() {
   if (boost->countLabel) depths.count = boost->countLabel->depth;
   boost->SetupForTutorial();
   hud.HideBoosts();
+  barLocked = true;
 }
 
 void BoostsTutorialLevel::HightlightBoost() {
   if (!boost || !LevelUI::instance) return;
+  barLocked = false;
   LevelUI::instance->ShowBoosts();
   currentTutorialStep = 0;
   TutorialHint::Show(tutorialData.steps[0], InterfacePanel().get());
@@ -165,6 +171,7 @@ void BoostsTutorialLevel::OnFirstBoostClick(BoostItemController&) {
   if (!buy) return;  // The bar did not take the tap; the boost stays waiting for the next.
   askWindow = window;
   waitingForPurchase = true;
+  barLocked = true;
   LevelUI::instance->SetBoostsEnabled(false);
 
   // The window's purchase gives way to a free one, and the next step follows it.
@@ -195,7 +202,14 @@ void BoostsTutorialLevel::OnFirstBoostClick(BoostItemController&) {
   TutorialWUIArrowController::Remove(std::exchange(wuiArrow, nullptr));
 }
 
+// The board enables the bar whenever it calms; between the lesson's taps it stays shut, or a tap there would buy the
+// boost for real coins.
+void BoostsTutorialLevel::KeepBarShut() {
+  if (barLocked && LevelUI::instance) LevelUI::instance->SetBoostsEnabled(false);
+}
+
 void BoostsTutorialLevel::OnFrame() {
+  KeepBarShut();
   // A window closed without buying (its close button, the back key, asking a friend, signing in) leads back to the
   // highlighted boost, for the player to try again.
   if (!waitingForPurchase || askWindow || bought) return;
@@ -204,6 +218,7 @@ void BoostsTutorialLevel::OnFrame() {
 
 void BoostsTutorialLevel::OnAskBoostClosed() {
   waitingForPurchase = false;
+  barLocked = false;
   if (!boost) return;
   boost->SetupForTutorial();
   HightlightBoost();
@@ -213,6 +228,7 @@ void BoostsTutorialLevel::OnMarketClick() {
   if (!boost || !bought) return;
   waitingForPurchase = false;
   askWindow = nullptr;
+  barLocked = false;
   LevelUI::instance->ShowBoosts();
   TutorialHint::Show(tutorialData.steps[1], InterfacePanel().get());
   if (const Ref<BoostsPanelController> bar = Scene::Find<BoostsPanelController>()) bar->UnactiveAll();
@@ -235,6 +251,7 @@ void BoostsTutorialLevel::OnSecondBoostClick(BoostItemController&) {
   if (!PlayPanel::instance || PlayPanel::instance->ActiveBoost().get() != boost.get()) return;
   LevelUI::instance->HideBoosts();
   LevelUI::instance->SetBoostsEnabled(false);
+  barLocked = true;
   if (TutorialHint::instance) Destroy(TutorialHint::instance->Blind().get());
   currentTutorialStep = 2;
   TutorialHint::Show(tutorialData.steps[2]);
@@ -256,6 +273,7 @@ void BoostsTutorialLevel::Complete() {
     TutorialHint::instance->Hide();
   }
   tutorialComplete = true;
+  barLocked = false;
   if (LevelUI::instance) LevelUI::instance->ShowBoosts();
   instance = nullptr;
   RestoreBoostRenderSettings();

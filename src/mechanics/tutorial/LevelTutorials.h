@@ -39,11 +39,14 @@ protected:
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnAfterFrame() override { KeepBarShut(); }
   void OnDestroy() override;
   void ShowDialog() override;
   std::size_t LeastSteps() const override { return 3; }
+  bool BoostsShut() const override { return barLocked; }
 
 private:
+  void KeepBarShut();
   void HightlightBoost();
   void OnFirstBoostClick(BoostItemController& item);
   void OnMarketClick();
@@ -61,6 +64,7 @@ private:
   Ref<TutorialWUIArrowController> wuiArrow;
   Ref<AskBoostWindowController> askWindow;
   bool waitingForPurchase = false, bought = false, finished = false;
+  bool barLocked = false;  // The lesson keeps the bar from taking taps.
   // What the button's widgets had before the tutorial drew them above its blind.
   struct {
     int afterPlus = 0, plus = 0, count = 0;

@@ -14,6 +14,8 @@ public:
 
   // Whether the step shown lets the player touch the cell. No cell is while no bubble is up.
   static bool IsTutorialCell(const CellData* cell);
+  // Whether the tutorial refuses taps on the boosts bar for now.
+  static bool KeepsBoostsShut() { return instance && instance->BoostsShut(); }
   // Where a level's script lies, by its dot.
   static std::string ScriptPath(int dotID);
 
@@ -29,6 +31,7 @@ protected:
   virtual void ShowDialog() = 0;
   // A script that cannot be used leaves the level as it plays without a tutorial.
   void GiveUp();
+  virtual bool BoostsShut() const { return false; }
   // The steps that the script must hold for this kind of tutorial.
   virtual std::size_t LeastSteps() const { return 1; }
 };
