@@ -189,8 +189,8 @@ void BoostsTutorialLevel::OnFirstBoostClick(BoostItemController&) {
 
   if (TutorialHint::instance) {
     if (const Ref<Node> blind = TutorialHint::instance->Blind()) {
-      if (const Ref<Widget> sprite = TutorialHint::instance->blindSpriteWUI) sprite->depth = kRaisedDepth;
-      for (const Ref<Widget>& widget : blind->FindAllBelow<Widget>(true)) widget->depth = kRaisedDepth;
+      // Just under the raised buy button, over the rest of the window.
+      for (const Ref<Widget>& widget : blind->FindAllBelow<Widget>(true)) widget->depth = kRaisedDepth - 1;
       // In the window it sorts among the window's own widgets: under the buy button, over the rest.
       if (const Ref<Panel> own = blind->Find<Panel>()) DestroyNow(own.get());
       if (const Ref<Node> parent = buy->parent()) blind->SetParent(parent.get(), Keep::World);
