@@ -4,6 +4,7 @@
 
 #include "base/Bundle.h"
 #include "base/Service.h"
+#include "base/Text.h"
 #include "board/PlayPanel.h"
 #include "driver/board/BoardDriver.h"
 #include "engine/Screen.h"
@@ -154,6 +155,18 @@ TEST_F(TutorialTest, NoOrderOfTapsBackKeysOrTurnsLeavesTheTutorialStuck) {
   ASSERT_EQ(State("/scene"), Json("LevelScene"));
   ASSERT_FALSE(Do("autoplay")["won"].IsNull());
   EXPECT_TRUE(tutorial->tutorialComplete);
+}
+
+TEST_F(TutorialTest, ALevelWithoutItsScriptPlaysAsIfItHadNone) {
+  Tolerate("The tutorial script tutorials/Tutorial/TutorialData78.json is missing");
+  BoardDriver::FinishStarting(*driver);
+  BoardDriver::OpenLevel(*driver, BoardDriver::LevelFromText(Text::Replace(kLevel, "level 77", "level 78")), 1);
+  Wait(1);
+  ASSERT_TRUE(TutorialLevel::instance);
+  EXPECT_TRUE(TutorialLevel::instance->tutorialComplete);
+  EXPECT_FALSE(TutorialHint::instance);
+  EXPECT_THAT(State("/buttons").Compact(), testing::HasSubstr("Boosts/Scroll/Content/boost_1"));
+  EXPECT_TRUE(Swap(1, 0, 1, 1));
 }
 
 TEST(TutorialScript, WhatALevelCannotUseIsDroppedWithAnError) {
