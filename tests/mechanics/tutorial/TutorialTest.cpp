@@ -8,9 +8,13 @@
 #include "board/PlayPanel.h"
 #include "driver/board/BoardDriver.h"
 #include "engine/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
 #include "level/LevelData.h"
 #include "mechanics/tutorial/LevelTutorials.h"
+#include "mechanics/tutorial/TutorialFrames.h"
 #include "mechanics/tutorial/TutorialHint.h"
 #include "support/Fixtures.h"
 
@@ -167,6 +171,35 @@ TEST_F(TutorialTest, ALevelWithoutItsScriptPlaysAsIfItHadNone) {
   EXPECT_FALSE(TutorialHint::instance);
   EXPECT_THAT(State("/buttons").Compact(), testing::HasSubstr("Boosts/Scroll/Content/boost_1"));
   EXPECT_TRUE(Swap(1, 0, 1, 1));
+}
+
+TEST_F(TutorialTest, TheFrameLeavesASquareOpeningRoundItsTarget) {
+  Open({TextStep()});
+  const Vec3 target = PlayPanel::instance->GetCellViewGlobalPosition(BoardDriver::Cell(3, 3));
+  TutorialHider& frame = TutorialHider::instance();
+  frame.Show(target);
+  ASSERT_TRUE(frame.hider);
+  const Node& hider = *frame.hider;
+  const Vec2 seen = ScreenPointOf(hider), wanted = WorldCamera::current->WorldToScreen(Vec2(target));
+  EXPECT_NEAR(seen.x, wanted.x, 0.5f);
+  EXPECT_NEAR(seen.y, wanted.y, 0.5f);
+  const auto box = [&](std::string_view piece) { return WidgetBounds(hider.Child(piece), hider); };
+  const float half = frame.areaSize / 2;
+  EXPECT_FLOAT_EQ(box("LeftTexture").max.x, -half);
+  EXPECT_FLOAT_EQ(box("RightTexture").min.x, half);
+  EXPECT_FLOAT_EQ(box("TopTexture").min.y, half);
+  EXPECT_FLOAT_EQ(box("BottomTexture").max.y, -half);
+  // The sides reach from corner to corner.
+  EXPECT_FLOAT_EQ(box("LeftTexture").min.y, -half);
+  EXPECT_FLOAT_EQ(box("TopTexture").max.x, half);
+  // Shown again, it replaces itself.
+  const Ref<Node> panel = hider.parent();
+  frame.Show(target);
+  Tick();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(
+      std::ranges::count_if(panel->children(), [](const Ref<Node>& child) { return child->name == "TutorialHider2"; }),
+      1);
 }
 
 TEST(TutorialScript, WhatALevelCannotUseIsDroppedWithAnError) {
