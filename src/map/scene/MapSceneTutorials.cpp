@@ -1,5 +1,6 @@
 #include "app/scenes/SceneManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Panel.h"
 #include "level/records/LevelLibItem.h"
 #include "map/scene/MapScene.h"
 #include "mechanics/tutorial/TutorialHint.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr int kLastHintedLevel = 12, kTalesBookLevel = 51;
 constexpr float kHintRaise = 20, kHintScale = 1.4f;
 constexpr char kBookButton[] = "Bottom/Left/Book";  // The button of the book of tales.
+constexpr int kBookAboveBlind = 40;
 
 }  // namespace
 
@@ -58,6 +60,8 @@ void MapScene::TryShowTalesBookTutorial() {
     const Ref<Node> parent = hint->Blind()->parent();
     const Ref<Node> grandparent = parent ? parent->parent() : nullptr;
     if (grandparent) hint->Blind()->SetParent(grandparent.get(), Keep::World);
+    // The book stays bright above the dusk, under the bubble.
+    if (!book->Find<Panel>()) book->Add<Panel>().depth = kBookAboveBlind;
   }
   user.tutorial.PassScenario(PlayerTutorialData::TALES_BOOK_TUTORIAL);
 }

@@ -27,7 +27,8 @@ constexpr char kBlindTemplate[] = "Tutorial/Blind", kBlindWuiTemplate[] = "Tutor
 constexpr char kArrowTemplate[] = "Tutorial/Arrow", kDefaultSide[] = "lower_left";
 constexpr int kBlindWuiDepth = -10, kMapBlindWuiDepth = 6;
 constexpr float kArrowZ = -60, kArrowStepTime = 0.02f, kArrowAlphaStep = 0.02f;
-constexpr Vec3 kTaleContentLandscape{80, 80, 0}, kTaleContentPortrait{80, 210, 0};
+// Above and right of the book button, in the bottom left corner.
+constexpr Vec3 kTaleContentLandscape{-330, -140, 0}, kTaleContentPortrait{-40, -410, 0};
 constexpr char kTaleTextKey[] = "tutorial-first-tale", kScoreTitle[] = "ScoreTitleTF";
 
 void SetMapGestures(bool available) { TouchMove::touchAvailable = TouchZoom::touchAvailable = available; }

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/scenes/SceneManager.h"
 #include "base/Bundle.h"
 #include "base/Service.h"
 #include "base/Text.h"
@@ -16,6 +17,7 @@
 #include "mechanics/tutorial/LevelTutorials.h"
 #include "mechanics/tutorial/TutorialFrames.h"
 #include "mechanics/tutorial/TutorialHint.h"
+#include "player/UserData.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -200,6 +202,21 @@ TEST_F(TutorialTest, TheFrameLeavesASquareOpeningRoundItsTarget) {
   EXPECT_EQ(
       std::ranges::count_if(panel->children(), [](const Ref<Node>& child) { return child->name == "TutorialHider2"; }),
       1);
+}
+
+TEST_F(TutorialTest, TheMapPointsAtTheBookOfTalesOnceThePlayerReachesTheSecondTale) {
+  BoardDriver::FinishStarting(*driver);
+  UserData& user = UserData::instance();
+  user.levelStatistics.currentLevel = 51;
+  user.tutorial.PassScenario(PlayerTutorialData::HIGHLIGHT_LEVEL);
+  SceneManager::instance->ShowMap();
+  ASSERT_TRUE(driver->WaitUntil([this] { return State("/scene") == Json("MapScene") && !State("/busy").AsBool(); }));
+  Wait(1);
+  EXPECT_THAT(State("/texts").Compact(), testing::HasSubstr("A new tale awaits!"));
+  EXPECT_TRUE(user.tutorial.TestScenarioPassed(PlayerTutorialData::TALES_BOOK_TUTORIAL));
+  // The book still opens the tales.
+  Do("tap Bottom/Left/Book");
+  EXPECT_TRUE(driver->WaitUntil([this] { return State("/scene") == Json("TalesScene"); }));
 }
 
 TEST(TutorialScript, WhatALevelCannotUseIsDroppedWithAnError) {
