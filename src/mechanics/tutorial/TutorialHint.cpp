@@ -8,6 +8,7 @@
 #include "board/views/GemView.h"
 #include "board/views/GemsLayer.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/templates/Fields.h"
@@ -428,8 +429,22 @@ void TutorialWUIArrowController::OnChangeRotation(ScreenOrientation orientation)
   OnAfterFrame();
 }
 
+// The arrow stands at the edge of what it points at that faces the middle of the screen, and points at that edge.
 void TutorialWUIArrowController::OnAfterFrame() {
-  if (targetWUIObject) node().MoveToWorld(Vec2(targetWUIObject->worldPosition()));
+  const Ref<Node> parent = node().parent();
+  if (!targetWUIObject || !parent) return;
+  const Rect box = WidgetBounds(*targetWUIObject, *parent);
+  if (box.empty()) return node().MoveToWorld(Vec2(targetWUIObject->worldPosition()));
+  const Vec2 middle = parent->toWorld().Inverse().Apply(UICamera::ScreenToWorld(Screen::size() / 2.f));
+  if (Screen::IsPortrait()) {
+    const bool below = box.center().y < middle.y;
+    node().MoveTo({box.center().x, below ? box.max.y : box.min.y});
+    if (uiPortrait) uiPortrait->scale = {1, below ? 1.f : -1.f, 1};
+  } else {
+    const bool left = box.center().x < middle.x;
+    node().MoveTo({left ? box.max.x : box.min.x, box.center().y});
+    if (uiLandscape) uiLandscape->scale = {left ? 1.f : -1.f, 1, 1};
+  }
 }
 
 void TutorialWUIArrowController::OnFirstFrame() {
