@@ -29,6 +29,7 @@ constexpr char kArrowTemplate[] = "Tutorial/Arrow", kDefaultSide[] = "lower_left
 constexpr int kBlindWuiDepth = -10, kMapBlindWuiDepth = 6;
 constexpr float kArrowZ = -60, kArrowStepTime = 0.02f, kArrowAlphaStep = 0.02f;
 // Above and right of the book button, in the bottom left corner.
+constexpr float kAloneUprightDistance = 250;
 constexpr Vec3 kTaleContentLandscape{-330, -140, 0}, kTaleContentPortrait{-40, -410, 0};
 constexpr char kTaleTextKey[] = "tutorial-first-tale", kScoreTitle[] = "ScoreTitleTF";
 
@@ -101,6 +102,9 @@ Ref<TutorialHint> TutorialHint::ShowBubble(const TutorialBubbleData& data) {
   TutorialHint& bubble = bubbleNode.Get<TutorialHint>();
   bubble.step = _step;
   if (!data.textKey.empty() && bubble.bubbleLabel) bubble.bubbleLabel->SetKey(data.textKey);
+  // Away from a level nothing else lays the bubble out again when the screen turns.
+  if (!PlayPanel::instance && SceneManager::instance)
+    SceneManager::instance->onScreenOrientationChange.Add(&bubble, &TutorialHint::OrientationChanged);
   return &bubble;
 }
 
@@ -137,7 +141,10 @@ Ref<TutorialHint> TutorialHint::Show(const TutorialStep& shown, Node* highlightO
   return bubble;
 }
 
-void TutorialHint::OnCreate() { instance = this; }
+void TutorialHint::OnCreate() {
+  instance = this;
+  if (const Ref<Node> content = node().FindChild("Content")) templateContentPlace = Vec2(content->position);
+}
 
 void TutorialHint::OnFirstFrame() { BubbleReposition(Screen::orientation()); }
 
@@ -300,7 +307,10 @@ void TutorialHint::BubbleReposition(ScreenOrientation orientation) {
   const bool portrait = orientation == ScreenOrientation::Portrait;
   const float s = portrait ? data.portraitScale : data.landscapeScale;
   node().scale = {s * (node().scale.x < 0 ? -1.f : 1.f), s, 1};
-  if (!PlayPanel::instance || !anchor) return;
+  if (!PlayPanel::instance || !anchor) {
+    if (clearOf) StandClearOf(*clearOf);
+    return;
+  }
 
   Placement placement = PlacementFor(data, portrait);
   if (!portrait && step && step->highlightGui == kScoreTitle) placement.side = placement.corner = Side::Right;
@@ -319,6 +329,21 @@ void TutorialHint::BubbleReposition(ScreenOrientation orientation) {
   anchor->SetEnabled(false);
   anchor->SetEnabled(true);
   anchor->Reposition();
+}
+
+// A bubble alone stands in the half of the screen away from the point: above or below it when the screen is upright,
+// beside it otherwise.
+void TutorialHint::StandClearOf(Vec2 interfacePoint) {
+  clearOf = interfacePoint;
+  const Ref<Node> content = node().FindChild("Content");
+  if (!content || parentSetIsDone) return;
+  const Vec2 point = node().toWorld().Inverse().Apply(interfacePoint);
+  if (Screen::IsPortrait()) {
+    content->MoveTo({0, point.y < 0 ? kAloneUprightDistance : -kAloneUprightDistance});
+  } else {
+    const Vec2 place = templateContentPlace;
+    content->MoveTo({point.x > 0 ? -std::abs(place.x) : std::abs(place.x), place.y});
+  }
 }
 
 // ---- Closing

@@ -48,6 +48,8 @@ public:
   // Closes now.
   void ForceHide();
   void SetText(const std::string& text);
+  // Moves a bubble shown alone out of the way of a point of the interface, now and when the screen turns.
+  void StandClearOf(Vec2 interfacePoint);
   Ref<Node> Blind() const { return blind; }
   bool IsClosing() const { return closing; }
 
@@ -95,6 +97,8 @@ private:
   TutorialStepPtr step;  // The step this bubble shows.
   std::vector<Lifted> lifted;
   bool isHighlited = false, closing = false, finished = false;
+  Vec2 templateContentPlace{0};
+  std::optional<Vec2> clearOf;
 };
 
 // The arrow that points at a node of the interface, such as a boost button. It follows the node when the screen

@@ -10,6 +10,7 @@
 #include "engine/ui/Widget.h"
 #include "map/camera/TouchMove.h"
 #include "map/camera/TouchZoom.h"
+#include "mechanics/tutorial/TutorialHint.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(TutorialWuiHider);
@@ -106,5 +107,7 @@ Task TutorialWuiHider::Reposition() {
     if (const Ref<Widget> widget = frame->Find<Widget>()) widget->size = Vec2(maskSize + 2 * kFrameMargin);
   }
   panel.SetAlpha(_panelAlpha);
+  // The hint that goes with the mask keeps clear of its window.
+  if (const Ref<TutorialHint> hint = TutorialHint::instance) hint->StandClearOf(Vec2(node().toWorld().Apply(local)));
   Log::Info("MASK HIDER: window of {} at {}, {}", maskSize, local.x, local.y);
 }
