@@ -55,6 +55,7 @@ Vec2 PointToTap(const std::string& name) {
 Json Describe(const Node& node) {
   Json description =
       Json::Object({{"name", node.name}, {"at", Json::Array({node.position.x, node.position.y, node.position.z})}});
+  if (node.alpha != 1) description.Set("alpha", node.alpha);
   if (!node.IsActive()) return description.Set("active", false);
   for (const Component* component : node.FindAll<Component>())
     description.Edit("components").Push(TypeName(typeid(*component)));

@@ -18,6 +18,7 @@
 #include "levelscene/boosts/BoostItemController.h"
 #include "levelscene/boosts/BoostStickController.h"
 #include "levelscene/hud/LevelUI.h"
+#include "mechanics/tutorial/TutorialLevel.h"
 #include "player/UserData.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -138,7 +139,8 @@ bool BoostsPanelController::IsBoostsCountChange() const {
 
 void BoostsPanelController::OnBoostClick(BoostItemController& item) {
   const Ref<PlayPanel> board = PlayPanel::instance;
-  if (!board || !board->interactionAllowed()) return;
+  // The boosts lesson opens the bar only when it asks for a tap.
+  if (!board || !board->interactionAllowed() || TutorialLevel::KeepsBoostsShut()) return;
   board->ResetActiveBoost();
   const Ref<BoostItemController> selected = currentBoost;
   UnactiveAll();

@@ -1,22 +1,72 @@
 #pragma once
 
-#include "levelscene/hud/LevelUI.h"
+#include "engine/scene/Node.h"
 #include "mechanics/tutorial/TutorialLevel.h"
 
-// The tutorials that the first levels bring. TODO(mechanics/tutorial): they show no step yet, so each stands for a
-// tutorial that the player has already finished.
+class AskBoostWindowController;
+class BoostItemController;
+class Panel;
+class TutorialWUIArrowController;
+
+// Shows the script's steps one after another. Each ends on what it names: a cell hit, the end of a move, or its
+// bubble's closing. After the last the level plays on as usual.
 class StandardTutorialLevel : public TutorialLevel {
+public:
+  static constexpr float kStartDelay = 0.5f;
+
+  const TutorialStep* CurrentStep() const;
+
 protected:
-  void OnCreate() override {
-    instance = this;
-    tutorialComplete = true;
-  }
-  // A finished tutorial leaves the boosts bar as the level has it without one: shown, in colour and enabled.
-  void OnFirstFrame() override {
-    if (!LevelUI::instance) return;
-    LevelUI::instance->SetBoostsActive(true);
-    LevelUI::instance->ShowBoosts();
-  }
+  void ShowDialog() override;
+  void OnDestroy() override;
+
+private:
+  void Step();
+  void ShowStepTutorialHint();
+  void ShowWuiArrow();
+  void EraseCallbacks();
+
+  Ref<TutorialWUIArrowController> _wuiArrow;
 };
 
-class BoostsTutorialLevel : public StandardTutorialLevel {};
+// Teaches buying and using a boost: the bar's first boost looks empty, the player buys it for free, arms it and
+// uses it on the board. The screen keeps its orientation meanwhile.
+class BoostsTutorialLevel : public TutorialLevel {
+public:
+  static constexpr float TIME_BEFORE_CLOSING = 2, kHighlightDelay = 3;
+
+protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnAfterFrame() override { KeepBarShut(); }
+  void OnDestroy() override;
+  void ShowDialog() override;
+  std::size_t LeastSteps() const override { return 3; }
+  bool BoostsShut() const override { return barLocked; }
+
+private:
+  void KeepBarShut();
+  void HightlightBoost();
+  void OnFirstBoostClick(BoostItemController& item);
+  void OnMarketClick();
+  void OnAskBoostClosed();
+  void OnSecondBoostClick(BoostItemController& item);
+  void OnFinish();
+  void Complete();
+  void RestoreBoostRenderSettings();
+  static void SetupTutorialHint();
+  static void ResetTutorialHint();
+  static void RefreshWUIHack(Node& node);
+
+  Ref<BoostItemController> boost;
+  Ref<Panel> boostPanel;
+  Ref<TutorialWUIArrowController> wuiArrow;
+  Ref<AskBoostWindowController> askWindow;
+  bool waitingForPurchase = false, bought = false, finished = false;
+  bool barLocked = false;  // The lesson keeps the bar from taking taps.
+  // What the button's widgets had before the tutorial drew them above its blind.
+  struct {
+    int afterPlus = 0, plus = 0, count = 0;
+  } depths;
+};

@@ -1,23 +1,37 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "mechanics/tutorial/TutorialData.h"
 
 class CellData;
 
-// The step tutorial of the level being played.
-// TODO(mechanics/tutorial): only what the board asks of it is here.
+// The tutorial of the level being played, on the level scene's node. It reads the level's script when it is added
+// and hands over to the kind of tutorial. While one exists and is not complete, the board lets the player touch only
+// the cells of the step shown, and boosts cost nothing.
 class TutorialLevel : public Component {
 public:
   static inline Ref<TutorialLevel> instance;
 
-  // Whether the step being shown lets the player use the cell.
-  static bool IsTutorialCell(const CellData*) { return true; }
+  // Whether the step shown lets the player touch the cell. No cell is while no bubble is up.
+  static bool IsTutorialCell(const CellData* cell);
+  // Whether the tutorial refuses taps on the boosts bar for now.
+  static bool KeepsBoostsShut() { return instance && instance->BoostsShut(); }
+  // Where a level's script lies, by its dot.
+  static std::string ScriptPath(int dotID);
 
-  bool tutorialComplete = false;
+  bool tutorialComplete = false;  // Never cleared.
+  std::string tutorialStepsAssetName;
+  int currentTutorialStep = 0;  // The next step to show.
+  TutorialData tutorialData;
 
-  // What the level's tutorial script asks of the game around it.
-  struct TutorialData {
-    // After a win, choosing the next level returns to the map instead.
-    bool gotoMapOnVictory = false;
-  } tutorialData;
+protected:
+  void OnCreate() override;
+
+  // Starts the tutorial once its script is read.
+  virtual void ShowDialog() = 0;
+  // A script that cannot be used leaves the level as it plays without a tutorial.
+  void GiveUp();
+  virtual bool BoostsShut() const { return false; }
+  // The steps that the script must hold for this kind of tutorial.
+  virtual std::size_t LeastSteps() const { return 1; }
 };

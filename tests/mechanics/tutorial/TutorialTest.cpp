@@ -1,0 +1,247 @@
+// The step tutorial on a board filled by hand, through real input, and the scripts it reads.
+
+#include <random>
+
+#include "app/scenes/SceneManager.h"
+#include "base/Bundle.h"
+#include "base/Service.h"
+#include "base/Text.h"
+#include "board/PlayPanel.h"
+#include "driver/board/BoardDriver.h"
+#include "engine/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
+#include "level/LevelData.h"
+#include "mechanics/tutorial/LevelTutorials.h"
+#include "mechanics/tutorial/TutorialFrames.h"
+#include "mechanics/tutorial/TutorialHint.h"
+#include "player/UserData.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+// Its id brings the step tutorial, and its dot the script that the test lays out. Nothing is matched at the start; a
+// swap of (4,4) and (4,5) lines up column 5 and leaves columns 0 to 3 as they are, where a swap of (1,0) and (1,1)
+// lines up column 0.
+constexpr char kLevel[] =
+    "level 77\nid 3\nmoves 20\nstars 10 20 30\ncolors 1 2 3 4\nboard\n"
+    "2 2 3 4 1 1 4\n"
+    "3 2 2 4 4 2 2\n"
+    "2 4 1 1 2 1 3\n"
+    "1 3 4 4 2 3 1\n"
+    "1 2 4 2 3 4 3\n"
+    "4 4 3 4 2 3 1\n"
+    "3 2 3 1 2 3 3";
+
+TutorialStep SwapStep(TutorialCell from, TutorialCell to, bool untilHit) {
+  TutorialStep step({from, to}, "", ArrowData{});
+  step.activeCells = {from, to};
+  step.waitUntilCellHit = untilHit;
+  step.waitUntilPlayProcessesDone = !untilHit;
+  return step;
+}
+
+TutorialStep TextStep() {
+  TutorialStep step;
+  step.important = false;
+  return step;
+}
+
+}  // namespace
+
+class TutorialTest : public GameTest {
+protected:
+  // Opens the level with a script of these steps, and waits for the first.
+  void Open(std::vector<TutorialStep> steps) {
+    TutorialData script;
+    script.steps = std::move(steps);
+    Service<Resources>().Mount(
+        std::make_shared<const Bundle>(Bundle::Assets{{TutorialLevel::ScriptPath(77), ToJson(script).Compact()}}));
+    BoardDriver::FinishStarting(*driver);
+    BoardDriver::OpenLevel(*driver, BoardDriver::LevelFromText(kLevel), 1);
+    ASSERT_TRUE(TutorialLevel::instance);
+    tutorial = TutorialLevel::instance.get();
+    ASSERT_TRUE(driver->WaitUntil([] { return static_cast<bool>(TutorialHint::instance); }, 2));
+  }
+  void Wait(float seconds) { driver->Wait(seconds); }
+  void Settle() { ASSERT_TRUE(driver->WaitUntil(BoardDriver::IsSettled, 60)) << "the board does not calm"; }
+  int Moves() const { return PlayPanel::instance->level->turnsCount; }
+  // A swap through real input; answers whether it counted as a move.
+  bool Swap(int row, int col, int toRow, int toCol) {
+    const int before = Moves();
+    BoardDriver::Swap(*driver, BoardDriver::Cell(row, col), BoardDriver::Cell(toRow, toCol));
+    Wait(0.6f);
+    return Moves() > before;
+  }
+  const std::vector<TutorialCell>* Allowed() const {
+    return TutorialHint::instance ? TutorialHint::TutorialCells() : nullptr;
+  }
+
+  Ref<TutorialLevel> tutorial;
+};
+
+TEST_F(TutorialTest, OnlyTheStepsCellsSwapAndTheNextBubbleOutlivesTheMatchThatBroughtIt) {
+  Open({SwapStep({4, 4}, {5, 4}, true), TextStep()});
+  // Cells are (column, row): the step's taken the other way round, and any others, are refused.
+  EXPECT_FALSE(Swap(4, 4, 5, 4));
+  EXPECT_FALSE(Swap(1, 0, 1, 1));
+  EXPECT_TRUE(Swap(4, 4, 4, 5));
+  Settle();
+  // The match ended the step and showed the next, whose bubble the swap did not take down with its own.
+  ASSERT_TRUE(TutorialHint::instance);
+  EXPECT_EQ(tutorial->currentTutorialStep, 2);
+  EXPECT_FALSE(TutorialHint::instance->IsClosing());
+  EXPECT_FALSE(tutorial->tutorialComplete);
+  Do("tap 640 40");
+  Wait(1);
+  EXPECT_TRUE(tutorial->tutorialComplete);
+  EXPECT_FALSE(TutorialHint::instance);
+  EXPECT_TRUE(Swap(1, 0, 1, 1));
+}
+
+TEST_F(TutorialTest, NoTouchClosesAStepThatWaitsForTheBoard) {
+  TutorialStep waiting = SwapStep({4, 4}, {5, 4}, false);
+  waiting.important = false;
+  Open({waiting, TextStep()});
+  Do("tap 640 40");
+  Wait(1);
+  ASSERT_TRUE(TutorialHint::instance);
+  EXPECT_FALSE(TutorialHint::instance->IsClosing());
+  EXPECT_TRUE(Swap(4, 4, 4, 5));
+}
+
+TEST_F(TutorialTest, ATouchClosesATextStepOnceHoweverOftenItComes) {
+  int ends = 0;
+  Open({TextStep(), TextStep(), TextStep()});
+  const Ref<TutorialHint> first = TutorialHint::instance;
+  ASSERT_TRUE(first);
+  first->onDestroy.Add(tutorial.get(), [&] { ++ends; });
+  // Touches during the fade start no second closing, and skip no step.
+  for (int i = 0; i < 4; ++i) {
+    Do("tap 640 40");
+    Wait(0.1f);
+  }
+  Wait(0.5f);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(tutorial->currentTutorialStep, 2);
+  EXPECT_FALSE(tutorial->tutorialComplete);
+}
+
+// Random taps on the board and the screen, swaps, back keys and turns of the screen; afterwards the player can still
+// finish the tutorial and the level.
+TEST_F(TutorialTest, NoOrderOfTapsBackKeysOrTurnsLeavesTheTutorialStuck) {
+  Open({SwapStep({4, 4}, {5, 4}, false), TextStep(), TextStep()});
+  std::mt19937 random(7);
+  const auto pick = [&](int count) { return static_cast<int>(random() % count); };
+  // A tap on a covered cell is refused by the driver, as a finger would find it covered.
+  const auto tryTo = [&](const std::string& command) {
+    try {
+      Do(command);
+    } catch (const std::exception&) {
+    }
+  };
+  for (int i = 0; i < 120; ++i) {
+    switch (pick(5)) {
+      case 0: tryTo(fmt::format("cell {} {}", pick(7), pick(7))); break;
+      case 1: tryTo(fmt::format("swap {} {} {} {}", pick(6), pick(7), pick(7), pick(7))); break;
+      case 2: tryTo(fmt::format("tap {} {}", pick(static_cast<int>(Screen::windowSize().x)), 40)); break;
+      case 3: tryTo("back"); break;
+      case 4: tryTo(Screen::IsPortrait() ? "size 1280x720" : "size 720x1280"); break;
+    }
+    Wait(0.05f * static_cast<float>(pick(10)));
+    // A back key opens the window that asks about leaving; the player may stay at once or later.
+    if (BoardDriver::HasOpenWindow() && pick(2) == 0) tryTo("tap Stay");
+  }
+  for (int tries = 0; BoardDriver::HasOpenWindow() && tries < 5; ++tries) {
+    tryTo("tap Stay");
+    Wait(1);
+  }
+  ASSERT_EQ(State("/scene"), Json("LevelScene"));
+  ASSERT_FALSE(Do("autoplay")["won"].IsNull());
+  EXPECT_TRUE(tutorial->tutorialComplete);
+}
+
+TEST_F(TutorialTest, ALevelWithoutItsScriptPlaysAsIfItHadNone) {
+  Tolerate("The tutorial script tutorials/Tutorial/TutorialData78.json is missing");
+  BoardDriver::FinishStarting(*driver);
+  BoardDriver::OpenLevel(*driver, BoardDriver::LevelFromText(Text::Replace(kLevel, "level 77", "level 78")), 1);
+  Wait(1);
+  ASSERT_TRUE(TutorialLevel::instance);
+  EXPECT_TRUE(TutorialLevel::instance->tutorialComplete);
+  EXPECT_FALSE(TutorialHint::instance);
+  EXPECT_THAT(State("/buttons").Compact(), testing::HasSubstr("Boosts/Scroll/Content/boost_1"));
+  EXPECT_TRUE(Swap(1, 0, 1, 1));
+}
+
+TEST_F(TutorialTest, TheFrameLeavesASquareOpeningRoundItsTarget) {
+  Open({TextStep()});
+  const Vec3 target = PlayPanel::instance->GetCellViewGlobalPosition(BoardDriver::Cell(3, 3));
+  TutorialHider& frame = TutorialHider::instance();
+  frame.Show(target);
+  ASSERT_TRUE(frame.hider);
+  const Node& hider = *frame.hider;
+  const Vec2 seen = ScreenPointOf(hider), wanted = WorldCamera::current->WorldToScreen(Vec2(target));
+  EXPECT_NEAR(seen.x, wanted.x, 0.5f);
+  EXPECT_NEAR(seen.y, wanted.y, 0.5f);
+  const auto box = [&](std::string_view piece) { return WidgetBounds(hider.Child(piece), hider); };
+  const float half = frame.areaSize / 2;
+  EXPECT_FLOAT_EQ(box("LeftTexture").max.x, -half);
+  EXPECT_FLOAT_EQ(box("RightTexture").min.x, half);
+  EXPECT_FLOAT_EQ(box("TopTexture").min.y, half);
+  EXPECT_FLOAT_EQ(box("BottomTexture").max.y, -half);
+  // The sides reach from corner to corner.
+  EXPECT_FLOAT_EQ(box("LeftTexture").min.y, -half);
+  EXPECT_FLOAT_EQ(box("TopTexture").max.x, half);
+  // Shown again, it replaces itself.
+  const Ref<Node> panel = hider.parent();
+  frame.Show(target);
+  Tick();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(
+      std::ranges::count_if(panel->children(), [](const Ref<Node>& child) { return child->name == "TutorialHider2"; }),
+      1);
+}
+
+TEST_F(TutorialTest, TheMapPointsAtTheBookOfTalesOnceThePlayerReachesTheSecondTale) {
+  BoardDriver::FinishStarting(*driver);
+  UserData& user = UserData::instance();
+  user.levelStatistics.currentLevel = 51;
+  user.tutorial.PassScenario(PlayerTutorialData::HIGHLIGHT_LEVEL);
+  SceneManager::instance->ShowMap();
+  ASSERT_TRUE(driver->WaitUntil([this] { return State("/scene") == Json("MapScene") && !State("/busy").AsBool(); }));
+  Wait(1);
+  EXPECT_THAT(State("/texts").Compact(), testing::HasSubstr("A new tale awaits!"));
+  EXPECT_TRUE(user.tutorial.TestScenarioPassed(PlayerTutorialData::TALES_BOOK_TUTORIAL));
+  // The book still opens the tales.
+  Do("tap Bottom/Left/Book");
+  EXPECT_TRUE(driver->WaitUntil([this] { return State("/scene") == Json("TalesScene"); }));
+}
+
+TEST(TutorialScript, WhatALevelCannotUseIsDroppedWithAnError) {
+  struct Case {
+    const char* script;
+    std::size_t highlighted, active;
+    const char* direction;
+  };
+  const Case cases[] = {
+      {R"({"steps": [{"highlightCells": [{"x": 1, "y": 2}], "activeCells": [{"x": 2, "y": 1}]}]})", 1, 1, "unknown"},
+      {R"({"steps": [{"highlightCells": [{"x": 7, "y": 0}, {"x": 0, "y": 0}], "activeCells": [{"x": 0, "y": 6}]}]})", 1,
+       0, "unknown"},
+      {R"({"steps": [{"arrow": {"direction": "sideways"}}]})", 0, 0, "unknown"},
+      {R"({"steps": [{"arrow": {"direction": "left", "originCell": {"x": 9, "y": 1}}}]})", 0, 0, "unknown"},
+      {R"({"steps": [{"arrow": {"direction": "up", "originCell": {"x": 6, "y": 5}}}]})", 0, 0, "up"},
+  };
+  for (const Case& each : cases) {
+    const std::optional<TutorialData> data = TutorialData::Parse(each.script, "test", 6, 7);
+    ASSERT_TRUE(data) << each.script;
+    ASSERT_EQ(data->steps.size(), 1u);
+    const TutorialStep& step = data->steps.front();
+    EXPECT_EQ(step.highlightCells.size(), each.highlighted) << each.script;
+    EXPECT_EQ(step.activeCells.size(), each.active) << each.script;
+    EXPECT_EQ(step.arrow.direction, each.direction) << each.script;
+    EXPECT_TRUE(step.important) << "a step is important unless it says otherwise";
+  }
+  EXPECT_FALSE(TutorialData::Parse("{\"steps\": [", "test", 6, 7));
+}
