@@ -36,6 +36,8 @@ protected:
     items.front() = nearer;
     IntegrationLibrary::instance->Index();
     fair = nearer;
+    // The first visit's hint at the next level would take the first tap.
+    UserData::instance().tutorial.PassScenario(PlayerTutorialData::HIGHLIGHT_LEVEL);
   }
 
   void Win(int dot, int stars) {

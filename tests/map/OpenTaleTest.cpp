@@ -12,6 +12,8 @@ TEST_F(OpenTale, OpensTheMapWhenThereIsNothingToPost) {
   constexpr int kTale = 2;
   const std::pair<const char*, const char*> cases[] = {{"local", "32"}, {"fb", ""}};
   Tolerate("GetFriends is not implemented on the local platform");
+  // The first visit's hint at the next level would take the first tap.
+  UserData::instance().tutorial.PassScenario(PlayerTutorialData::HIGHLIGHT_LEVEL);
   const std::vector<int> posted = UserData::instance().postIdTales;
   for (const auto& [platform, message] : cases) {
     SettingsManager::SetSettingValue(SettingsManager::SETTINGS::platform, platform);
