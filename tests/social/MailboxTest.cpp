@@ -4,6 +4,8 @@
 #include "app/util/QVExtension.h"
 #include "base/Lists.h"
 #include "base/Text.h"
+#include "engine/input/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "map/chests/ChestLibrary.h"
 #include "player/UserData.h"
@@ -168,7 +170,7 @@ TEST_F(StartWithUnreadableMail, GoesOn) {
 // A gift with a reply offers it in the player's name; agreeing closes the question and leaves the screen free.
 TEST_F(SignedInTest, AGiftWithAReplyOffersItAndLeavesTheScreenFree) {
   UserData::instance().firstName = "Robin";
-  Do("drag 640 500 640 440\nwait 2\ntap Rows/3/Accept\nwait 0.5\nuntil /windows [\"ConfirmWindowController\"]");
+  Do("drag 640 500 640 280\nwait 2\ntap Rows/3/Accept\nwait 0.5\nuntil /windows [\"ConfirmWindowController\"]");
   Do("expect /texts has \"Send this message? “Thank you! Yours, Robin”\"");
   Do("tap WindowConfirm/Ok\nwait 1\nexpect /windows []\nexpect /busy false");
 }
@@ -187,4 +189,48 @@ TEST_F(SignedInTest, RowsCountDownAndLeaveWhenTheirTimeIsUp) {
   Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
   EXPECT_TRUE(Scene::FindAll<MessageController>().empty());
   EXPECT_EQ(UserData::instance().ViralityCount(), 1);
+}
+
+// The list comes to rest with a row at its top, never past its last row's stop, and follows the rows back up when
+// the last ones leave.
+TEST_F(SignedInTest, TheListRestsOnARowAndFollowsRemovals) {
+  const Ref<MessageUI> screen = Scene::Find<MessageUI>();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->maxPositionY, 220 * 4 + 50);
+  struct Case {
+    const char* drags;
+    float rest;
+  } cases[] = {
+      {"drag 640 500 640 200", 220},  // A pull of 300 eases back to the second row.
+      {"drag 640 300 640 420", 0},    // 100 from the top jumps there.
+      {"drag 640 300 640 500", 0},    // Pulled past the top, it comes back.
+      // However far it is flung, the last row is the lowest stop.
+      {"drag 640 600 640 150\ndrag 640 600 640 150\ndrag 640 600 640 150\ndrag 640 600 640 150", 880},
+  };
+  for (const Case& each : cases) {
+    Do(std::string(each.drags) + "\nwait 0.1");
+    EXPECT_GE(screen->ListPosition(), -MessageUI::kPullAbove) << each.drags;
+    EXPECT_LE(screen->ListPosition(), screen->maxPositionY) << each.drags;
+    Do("wait 1.5");
+    EXPECT_EQ(screen->ListPosition(), each.rest) << each.drags;
+  }
+  // The last row declined: the list moves up to the new last stop.
+  const auto rows = screen->Rows();
+  ASSERT_EQ(rows.size(), 5u);
+  Do("tap Rows/" + rows.back()->notificationID + "/Decline\nwait 1.5");
+  EXPECT_EQ(screen->ListPosition(), 660);
+}
+
+// A narrow screen narrows the rows but not their buttons, which stay as large as a fingertip.
+TEST_F(SignedInTest, RowButtonsKeepTheirSizeUpright) {
+  Do("size 720x1280\nwait 1");
+  for (const Ref<MessageController>& row : Scene::Find<MessageUI>()->Rows()) {
+    for (const char* button : {"Accept", "Decline"}) {
+      const Ref<Node> node = row->node().FindChild(button);
+      ASSERT_TRUE(node);
+      const Rect box = node->Find<Collider>()->box();
+      const Transform toScreen = NodeToScreen(*node);
+      EXPECT_GE(std::abs(toScreen.Apply(box.max).y - toScreen.Apply(box.min).y), 88) << button;
+    }
+  }
 }

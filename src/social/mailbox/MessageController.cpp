@@ -115,10 +115,20 @@ void MessageController::OpenChest() {
   presentTime->node().SetActive(false);
 }
 
-// The row is laid out for the landscape width, and shrinks as a whole to a narrower one.
+// The row is laid out for the landscape width, and shrinks as a whole to a narrower one; its buttons keep their size,
+// which is the least that a finger can be sure to hit, and move apart to make room.
 void MessageController::SetWidth(float width) {
   if (!background) return;
-  node().SetScale(width / kLaidOutWidth);
+  const float scale = width / kLaidOutWidth;
+  node().SetScale(scale);
+  if (!acceptBtn || !cancelBtn) return;
+  Node &accept = acceptBtn->node(), &decline = cancelBtn->node();
+  if (!buttonPlaces) buttonPlaces = {accept.position.y, decline.position.y};
+  const float middle = (buttonPlaces->first + buttonPlaces->second) / 2;
+  accept.SetScale(1 / scale);
+  decline.SetScale(1 / scale);
+  accept.position.y = middle + (buttonPlaces->first - middle) / scale;
+  decline.position.y = middle + (buttonPlaces->second - middle) / scale;
 }
 
 void MessageController::OnFirstFrame() {

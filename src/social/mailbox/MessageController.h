@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/scene/Node.h"
 #include "social/ViralityLibrary.h"
 
@@ -63,6 +66,8 @@ private:
   Ref<Widget> background;
   Ref<MessageUI> messageUIScript;
   bool leaving = false;
+  // The buttons' heights as the template has them.
+  std::optional<std::pair<float, float>> buttonPlaces;
 };
 
 // An accept button of its own for a row, which pays without the daily limit on lives but warns when the requests of
