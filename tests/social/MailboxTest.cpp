@@ -234,3 +234,24 @@ TEST_F(SignedInTest, RowButtonsKeepTheirSizeUpright) {
     }
   }
 }
+
+// Declining tells the server about that message alone and lowers the count; a button that also carries an accept or
+// a decline of its own still acts once.
+TEST_F(SignedInTest, RowButtonsActOnceOnTheirOwnRow) {
+  UserData& user = UserData::instance();
+  const auto rows = Scene::Find<MessageUI>()->Rows();
+  ASSERT_GE(rows.size(), 3u);
+  rows[1]->node().FindChild("Accept")->Add<acceptMessage>();
+  rows[2]->node().FindChild("Decline")->Add<cancelMessage>();
+  Do("wait 0.2");
+  const int coins = user.money.coins(), count = user.ViralityCount();
+  Do("tap Rows/2/Accept\nwait 1");
+  EXPECT_EQ(user.money.coins() - coins, 20);
+  EXPECT_EQ(Calls("server", "mobile_virality/accept").size(), 1u);
+  Do("tap Rows/3/Decline\nwait 1");
+  const auto cancels = Calls("server", "mobile_virality/cancel");
+  ASSERT_EQ(cancels.size(), 1u);
+  EXPECT_EQ(cancels[0]["ids"], Json("3"));
+  EXPECT_EQ(user.ViralityCount(), count - 2);
+  EXPECT_EQ(Scene::FindAll<MessageController>().size(), 3u);
+}
