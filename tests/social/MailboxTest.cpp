@@ -235,8 +235,8 @@ TEST_F(SignedInTest, RowButtonsKeepTheirSizeUpright) {
   }
 }
 
-// Declining tells the server about that message alone and lowers the count; a button that also carries an accept or
-// a decline of its own still acts once.
+// Declining tells the server about that message alone, lowers the count and closes the gap; a button that also
+// carries an accept or a decline of its own still acts once.
 TEST_F(SignedInTest, RowButtonsActOnceOnTheirOwnRow) {
   UserData& user = UserData::instance();
   const auto rows = Scene::Find<MessageUI>()->Rows();
@@ -248,7 +248,14 @@ TEST_F(SignedInTest, RowButtonsActOnceOnTheirOwnRow) {
   Do("tap Rows/2/Accept\nwait 1");
   EXPECT_EQ(user.money.coins() - coins, 20);
   EXPECT_EQ(Calls("server", "mobile_virality/accept").size(), 1u);
-  Do("tap Rows/3/Decline\nwait 1");
+  // The row below glides up into its place once the declined one has slid out.
+  const Ref<MessageController> below = rows[3];
+  const float place = below->node().position.y;
+  Do("tap Rows/3/Decline\nwait 0.25");
+  EXPECT_GT(below->node().position.y, place);
+  EXPECT_LT(below->node().position.y, place + MessageUI::kRowPitch);
+  Do("wait 1");
+  EXPECT_EQ(below->node().position.y, place + MessageUI::kRowPitch);
   const auto cancels = Calls("server", "mobile_virality/cancel");
   ASSERT_EQ(cancels.size(), 1u);
   EXPECT_EQ(cancels[0]["ids"], Json("3"));

@@ -40,7 +40,7 @@ constexpr Vec2 kLandscapeView{740, 460}, kPortraitView{640, 760};
 constexpr char kSystemAvatar[] = "avatar_system";
 // Per frame, the share of the way that the list eases to its stop, and back from past its end.
 constexpr float kSnapEase = 0.3f, kPastEndEase = 0.1f;
-constexpr float kListSlide = 0.2f;
+constexpr float kListSlide = 0.2f, kRowsMove = 0.25f;
 
 using QVSAPI::ResponseStatus;
 
@@ -258,11 +258,30 @@ void MessageUI::Snap() {
 // Each row takes the place of its index, so that quick removals leave neither gaps nor overlaps.
 void MessageUI::ResortGrid() {
   const auto rows = Rows();
-  for (std::size_t index = 0; index < rows.size(); ++index) {
-    rows[index]->node().position = Vec3(0, -kRowPitch * static_cast<float>(index) - kRowPitch / 2, 0);
-  }
   if (const Ref<Widget> widget = grid->Find<Widget>()) widget->size.y = kRowPitch * static_cast<float>(rows.size());
-  if (rows.empty()) ShowNotice("message-no-gifts");
+  if (rows.empty()) {
+    Log::Warning("ARRAY SIZE IS NULL");
+    ShowNotice("message-no-gifts");
+  }
+  Run(MoveRows(rows, ++rowMoves));
+}
+
+// The rows glide up into their places; a later removal takes over from where they stand.
+Task MessageUI::MoveRows(std::vector<Ref<MessageController>> rows, int move) {
+  const auto place = [](std::size_t index) { return -kRowPitch * static_cast<float>(index) - kRowPitch / 2; };
+  std::vector<float> from;
+  for (const Ref<MessageController>& row : rows) from.push_back(row->node().position.y);
+  const bool laidOut = std::exchange(rowsLaidOut, true);
+  for (float passed = 0; laidOut && passed < kRowsMove; passed += Time::kTick) {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+      if (rows[index]) rows[index]->node().position.y = from[index] + (place(index) - from[index]) * passed / kRowsMove;
+    }
+    co_await NextFrame();
+    if (move != rowMoves) co_return;
+  }
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    if (rows[index]) rows[index]->node().position = Vec3(0, place(index), 0);
+  }
 }
 
 float MessageUI::RowWidth() const { return Screen::IsPortrait() ? kPortraitRowWidth : kLandscapeRowWidth; }

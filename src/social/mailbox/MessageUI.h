@@ -48,6 +48,7 @@ private:
   void Snap();
   void SetMaxPosition();
   Task SlideListTo(float y);
+  Task MoveRows(std::vector<Ref<MessageController>> rows, int move);
   float ListTop() const;
 
   Task LoadRows();
@@ -68,4 +69,7 @@ private:
   // The list's last resting place, kept across a turn of the screen.
   float contentPositionY = 0;
   bool sliding = false;
+  // The rows' first places are taken at once; later moves glide, and the latest wins.
+  bool rowsLaidOut = false;
+  int rowMoves = 0;
 };
