@@ -1,7 +1,12 @@
 #include "app/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Label.h"
 #include "player/UserData.h"
 #include "social/SocialTest.h"
+#include "social/friends/FriendData.h"
 #include "social/friends/FriendsManager.h"
+#include "social/friends/FriendsScreen.h"
 
 namespace {
 
@@ -87,4 +92,22 @@ TEST_F(FriendsScreenTest, AskingOfflineSendsNothing) {
   Do("network off\nwait 6\ntap InGame/Ask\nwait 1\nexpect /windows [\"AlertWindowController\"]\nexpect /busy false");
   EXPECT_EQ(Calls("server", "mobile_virality/ask_life").size(), 0u);
   Do("expect /texts has \"Hazel\"");
+}
+
+// A cell without a whole name calls the friend so, with no half name beside it.
+TEST_F(FriendsScreenTest, ACellWithoutAWholeNameSaysYourFriend) {
+  Node& cell = Instantiate("Social/FriendCell", &Scene::Find<TabFriendsWindowController>()->node());
+  struct Case {
+    const char *first, *last, *shownFirst, *shownLast;
+  } cases[] = {
+      {"Hazel", "Thorn", "Hazel", "Thorn"},
+      {"", "Thorn", "Your friend", ""},
+      {"Hazel", "", "Your friend", ""},
+  };
+  for (const Case& each : cases) {
+    cell.Get<FriendPanel>().Load(std::make_shared<FriendData>(
+        Json::Object({{"first_name", each.first}, {"last_name", each.last}, {"id", "1001"}})));
+    EXPECT_EQ(cell.FindChild("First")->Get<Label>().text(), each.shownFirst) << each.first << each.last;
+    EXPECT_EQ(cell.FindChild("Last")->Get<Label>().text(), each.shownLast) << each.first << each.last;
+  }
 }

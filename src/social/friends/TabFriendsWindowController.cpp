@@ -27,8 +27,6 @@ REGISTER_COMPONENT(ListLoadDelegate);
 
 namespace {
 
-// A line holds this many friends: a column in landscape, a row in portrait.
-constexpr int kPerLineLandscape = 3, kPerLinePortrait = 5;
 constexpr Vec2 kCell{136, 140};
 constexpr Vec2 kLandscapeView{1180, 430}, kPortraitView{690, 780};
 
