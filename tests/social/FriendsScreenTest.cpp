@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "app/scenes/SceneManager.h"
+#include "base/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Label.h"
@@ -110,4 +113,32 @@ TEST_F(FriendsScreenTest, ACellWithoutAWholeNameSaysYourFriend) {
     EXPECT_EQ(cell.FindChild("First")->Get<Label>().text(), each.shownFirst) << each.first << each.last;
     EXPECT_EQ(cell.FindChild("Last")->Get<Label>().text(), each.shownLast) << each.first << each.last;
   }
+}
+
+// One request reaches at most fifty friends, the first fifty selected; the rest stay listed and selected for the next.
+TEST_F(SignedInTest, AskingSixtyFriendsTakesTwoRequests) {
+  Json contacts = Json::Array();
+  std::vector<std::string> ids;
+  for (int n = 1; n <= 60; ++n) {
+    ids.push_back(std::to_string(2000 + n));
+    contacts.Push(Json::Object({{"platform_id", ids.back()},
+                                {"platform_first_name", fmt::format("Friend{}", n)},
+                                {"platform_last_name", "Oak"},
+                                {"level", 2}}));
+  }
+  Do("reply mobile_contacts/get 200 " +
+     Json::Object({{"response", Json::Object({{"data", Json::Object({{"contacts", contacts}})}})}}).Compact());
+  FriendsManager::Get(true, {});
+  Do("wait 3");
+  SceneManager::instance->ShowFriends();
+  Do("until /scene \"FriendsScene\"\nuntil /busy false\nwait 0.5\ntap Tabs/InGame\nwait 0.5");
+  Do("next invite success\ntap InGame/Ask\nwait 1\nuntil /busy false");
+  Do("next invite success\ntap InGame/Ask\nwait 1\nuntil /busy false");
+  const auto asks = Calls("server", "mobile_virality/ask_life");
+  ASSERT_EQ(asks.size(), 2u);
+  const auto join = [&](std::size_t from, std::size_t to) {
+    return Text::Join(std::vector<std::string>(ids.begin() + from, ids.begin() + to), ",");
+  };
+  EXPECT_EQ(asks[0]["pids"], Json(join(0, 50)));
+  EXPECT_EQ(asks[1]["pids"], Json(join(50, 60)));
 }

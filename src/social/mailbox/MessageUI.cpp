@@ -194,7 +194,8 @@ void MessageUI::DecreaseVirality() {
   if (user.ViralityCount() <= 0) return Log::Warning("Virality count less 0");
   user.SetViralityCount(user.ViralityCount() - 1);
   SetMaxPosition();
-  if (ListPosition() > maxPositionY) Run(SlideListTo(maxPositionY));
+  // With the last row gone the list goes back to the top.
+  if (ListPosition() > maxPositionY) Run(SlideListTo(std::max(maxPositionY, 0.f)));
 }
 
 void MessageUI::SetMaxPosition() {
