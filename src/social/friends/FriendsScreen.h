@@ -52,6 +52,7 @@ public:
 protected:
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnDestroy() override;
 
 private:
   void LoadItems(bool needAddCheck);

@@ -2,6 +2,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/catalogs/Controls.h"
+#include "app/diagnostics/DebugLogger.h"
 #include "app/downloads/DownloadTexture.h"
 #include "app/native/NetworkChecker.h"
 #include "app/scenes/SceneManager.h"
@@ -132,6 +133,7 @@ void MessageController::SetWidth(float width) {
 }
 
 void MessageController::OnFirstFrame() {
+  DebugLogger::StartTracking(DebugLogger::MailZone);
   acceptBtn->onClick.Add(this, &MessageController::OnAccept);
   cancelBtn->onClick.Add(this, &MessageController::OnCancel);
   messageUIScript = Scene::Find<MessageUI>();
@@ -157,8 +159,11 @@ void MessageController::AvtoAccept() {
   NetworkChecker::CheckConnection(Bind(this, [this] { Accept(); }));
 }
 
+void MessageController::OnDestroy() { DebugLogger::FinishTracking(DebugLogger::MailZone); }
+
 void MessageController::Accept() {
   if (leaving) return;
+  DebugLogger::StepTracking(DebugLogger::MailZone, "Accept");
   const ViralityPtr gift = Template();
   if (!gift) {
     // A chest row off the networks that have chest templates, or a template that went missing.
@@ -175,6 +180,7 @@ void MessageController::Accept() {
 }
 
 void MessageController::ClickProcess(const ViralityLibItem& gift) {
+  DebugLogger::StepTracking(DebugLogger::MailZone, "ClickProcess");
   if (gift.type != ViralityLibrary::TYPE_NONE) {
     if (Mailbox::OverLifeLimit(gift)) return;
     if (!gift.drops.items().empty()) {
@@ -217,6 +223,7 @@ void MessageController::OnCancel() {
 // A chest has no message on the server, and its id could name somebody's gift there.
 void MessageController::Cancel() {
   if (leaving) return;
+  DebugLogger::StepTracking(DebugLogger::MailZone, "Cancel");
   if (friend_id != Mailbox::NO_SENDER) Tell(QVSAPI::RequestVirality::ACTION_CANCEL, notificationID);
   if (messageUIScript) messageUIScript->DecreaseVirality();
   Remove();

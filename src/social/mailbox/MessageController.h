@@ -50,6 +50,7 @@ public:
 protected:
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnDestroy() override;
 
 private:
   void OnAccept();
