@@ -214,6 +214,11 @@ TEST_F(SignedInTest, TheListRestsOnARowAndFollowsRemovals) {
     Do("wait 1.5");
     EXPECT_EQ(screen->ListPosition(), each.rest) << each.drags;
   }
+  // A turn of the screen keeps the place.
+  Do("size 720x1280\nwait 1");
+  EXPECT_EQ(screen->ListPosition(), 880);
+  Do("size 1280x720\nwait 1");
+  EXPECT_EQ(screen->ListPosition(), 880);
   // The last row declined: the list moves up to the new last stop.
   const auto rows = screen->Rows();
   ASSERT_EQ(rows.size(), 5u);
