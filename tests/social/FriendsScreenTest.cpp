@@ -1,7 +1,15 @@
+#include <fmt/format.h>
+
 #include "app/scenes/SceneManager.h"
+#include "base/Text.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Label.h"
 #include "player/UserData.h"
 #include "social/SocialTest.h"
+#include "social/friends/FriendData.h"
 #include "social/friends/FriendsManager.h"
+#include "social/friends/FriendsScreen.h"
 
 namespace {
 
@@ -87,4 +95,50 @@ TEST_F(FriendsScreenTest, AskingOfflineSendsNothing) {
   Do("network off\nwait 6\ntap InGame/Ask\nwait 1\nexpect /windows [\"AlertWindowController\"]\nexpect /busy false");
   EXPECT_EQ(Calls("server", "mobile_virality/ask_life").size(), 0u);
   Do("expect /texts has \"Hazel\"");
+}
+
+// A cell without a whole name calls the friend so, with no half name beside it.
+TEST_F(FriendsScreenTest, ACellWithoutAWholeNameSaysYourFriend) {
+  Node& cell = Instantiate("Social/FriendCell", &Scene::Find<TabFriendsWindowController>()->node());
+  struct Case {
+    const char *first, *last, *shownFirst, *shownLast;
+  } cases[] = {
+      {"Hazel", "Thorn", "Hazel", "Thorn"},
+      {"", "Thorn", "Your friend", ""},
+      {"Hazel", "", "Your friend", ""},
+  };
+  for (const Case& each : cases) {
+    cell.Get<FriendPanel>().Load(std::make_shared<FriendData>(
+        Json::Object({{"first_name", each.first}, {"last_name", each.last}, {"id", "1001"}})));
+    EXPECT_EQ(cell.FindChild("First")->Get<Label>().text(), each.shownFirst) << each.first << each.last;
+    EXPECT_EQ(cell.FindChild("Last")->Get<Label>().text(), each.shownLast) << each.first << each.last;
+  }
+}
+
+// One request reaches at most fifty friends, the first fifty selected; the rest stay listed and selected for the next.
+TEST_F(SignedInTest, AskingSixtyFriendsTakesTwoRequests) {
+  Json contacts = Json::Array();
+  std::vector<std::string> ids;
+  for (int n = 1; n <= 60; ++n) {
+    ids.push_back(std::to_string(2000 + n));
+    contacts.Push(Json::Object({{"platform_id", ids.back()},
+                                {"platform_first_name", fmt::format("Friend{}", n)},
+                                {"platform_last_name", "Oak"},
+                                {"level", 2}}));
+  }
+  Do("reply mobile_contacts/get 200 " +
+     Json::Object({{"response", Json::Object({{"data", Json::Object({{"contacts", contacts}})}})}}).Compact());
+  FriendsManager::Get(true, {});
+  Do("wait 3");
+  SceneManager::instance->ShowFriends();
+  Do("until /scene \"FriendsScene\"\nuntil /busy false\nwait 0.5\ntap Tabs/InGame\nwait 0.5");
+  Do("next invite success\ntap InGame/Ask\nwait 1\nuntil /busy false");
+  Do("next invite success\ntap InGame/Ask\nwait 1\nuntil /busy false");
+  const auto asks = Calls("server", "mobile_virality/ask_life");
+  ASSERT_EQ(asks.size(), 2u);
+  const auto join = [&](std::size_t from, std::size_t to) {
+    return Text::Join(std::vector<std::string>(ids.begin() + from, ids.begin() + to), ",");
+  };
+  EXPECT_EQ(asks[0]["pids"], Json(join(0, 50)));
+  EXPECT_EQ(asks[1]["pids"], Json(join(50, 60)));
 }

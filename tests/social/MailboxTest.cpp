@@ -4,6 +4,8 @@
 #include "app/util/QVExtension.h"
 #include "base/Lists.h"
 #include "base/Text.h"
+#include "engine/input/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "map/chests/ChestLibrary.h"
 #include "player/UserData.h"
@@ -168,7 +170,7 @@ TEST_F(StartWithUnreadableMail, GoesOn) {
 // A gift with a reply offers it in the player's name; agreeing closes the question and leaves the screen free.
 TEST_F(SignedInTest, AGiftWithAReplyOffersItAndLeavesTheScreenFree) {
   UserData::instance().firstName = "Robin";
-  Do("drag 640 500 640 440\nwait 2\ntap Rows/3/Accept\nwait 0.5\nuntil /windows [\"ConfirmWindowController\"]");
+  Do("drag 640 500 640 280\nwait 2\ntap Rows/3/Accept\nwait 0.5\nuntil /windows [\"ConfirmWindowController\"]");
   Do("expect /texts has \"Send this message? “Thank you! Yours, Robin”\"");
   Do("tap WindowConfirm/Ok\nwait 1\nexpect /windows []\nexpect /busy false");
 }
@@ -187,4 +189,81 @@ TEST_F(SignedInTest, RowsCountDownAndLeaveWhenTheirTimeIsUp) {
   Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
   EXPECT_TRUE(Scene::FindAll<MessageController>().empty());
   EXPECT_EQ(UserData::instance().ViralityCount(), 1);
+}
+
+// The list comes to rest with a row at its top, never past its last row's stop, and follows the rows back up when
+// the last ones leave.
+TEST_F(SignedInTest, TheListRestsOnARowAndFollowsRemovals) {
+  const Ref<MessageUI> screen = Scene::Find<MessageUI>();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->maxPositionY, 220 * 4 + 50);
+  struct Case {
+    const char* drags;
+    float rest;
+  } cases[] = {
+      {"drag 640 500 640 200", 220},  // A pull of 300 eases back to the second row.
+      {"drag 640 300 640 420", 0},    // 100 from the top jumps there.
+      {"drag 640 300 640 500", 0},    // Pulled past the top, it comes back.
+      // However far it is flung, the last row is the lowest stop.
+      {"drag 640 600 640 150\ndrag 640 600 640 150\ndrag 640 600 640 150\ndrag 640 600 640 150", 880},
+  };
+  for (const Case& each : cases) {
+    Do(std::string(each.drags) + "\nwait 0.1");
+    EXPECT_GE(screen->ListPosition(), -MessageUI::kPullAbove) << each.drags;
+    EXPECT_LE(screen->ListPosition(), screen->maxPositionY) << each.drags;
+    Do("wait 1.5");
+    EXPECT_EQ(screen->ListPosition(), each.rest) << each.drags;
+  }
+  // A turn of the screen keeps the place.
+  Do("size 720x1280\nwait 1");
+  EXPECT_EQ(screen->ListPosition(), 880);
+  Do("size 1280x720\nwait 1");
+  EXPECT_EQ(screen->ListPosition(), 880);
+  // The last row declined: the list moves up to the new last stop.
+  const auto rows = screen->Rows();
+  ASSERT_EQ(rows.size(), 5u);
+  Do("tap Rows/" + rows.back()->notificationID + "/Decline\nwait 1.5");
+  EXPECT_EQ(screen->ListPosition(), 660);
+}
+
+// A narrow screen narrows the rows but not their buttons, which stay as large as a fingertip.
+TEST_F(SignedInTest, RowButtonsKeepTheirSizeUpright) {
+  Do("size 720x1280\nwait 1");
+  for (const Ref<MessageController>& row : Scene::Find<MessageUI>()->Rows()) {
+    for (const char* button : {"Accept", "Decline"}) {
+      const Ref<Node> node = row->node().FindChild(button);
+      ASSERT_TRUE(node);
+      const Rect box = node->Find<Collider>()->box();
+      const Transform toScreen = NodeToScreen(*node);
+      EXPECT_GE(std::abs(toScreen.Apply(box.max).y - toScreen.Apply(box.min).y), 88) << button;
+    }
+  }
+}
+
+// Declining tells the server about that message alone, lowers the count and closes the gap; a button that also
+// carries an accept or a decline of its own still acts once.
+TEST_F(SignedInTest, RowButtonsActOnceOnTheirOwnRow) {
+  UserData& user = UserData::instance();
+  const auto rows = Scene::Find<MessageUI>()->Rows();
+  ASSERT_GE(rows.size(), 3u);
+  rows[1]->node().FindChild("Accept")->Add<acceptMessage>();
+  rows[2]->node().FindChild("Decline")->Add<cancelMessage>();
+  Do("wait 0.2");
+  const int coins = user.money.coins(), count = user.ViralityCount();
+  Do("tap Rows/2/Accept\nwait 1");
+  EXPECT_EQ(user.money.coins() - coins, 20);
+  EXPECT_EQ(Calls("server", "mobile_virality/accept").size(), 1u);
+  // The row below glides up into its place once the declined one has slid out.
+  const Ref<MessageController> below = rows[3];
+  const float place = below->node().position.y;
+  Do("tap Rows/3/Decline\nwait 0.25");
+  EXPECT_GT(below->node().position.y, place);
+  EXPECT_LT(below->node().position.y, place + MessageUI::kRowPitch);
+  Do("wait 1");
+  EXPECT_EQ(below->node().position.y, place + MessageUI::kRowPitch);
+  const auto cancels = Calls("server", "mobile_virality/cancel");
+  ASSERT_EQ(cancels.size(), 1u);
+  EXPECT_EQ(cancels[0]["ids"], Json("3"));
+  EXPECT_EQ(user.ViralityCount(), count - 2);
+  EXPECT_EQ(Scene::FindAll<MessageController>().size(), 3u);
 }

@@ -18,6 +18,9 @@ void TabFriendContainer::Fields(FieldList& fields) { fields("friendItemPrefab", 
 void TabFriendContainer::Load(const FriendList& friends, bool portrait) {
   Grid& cells = grid->Get<Grid>();
   cells.axis = portrait ? Axis::Horizontal : Axis::Vertical;
+  // A short last column starts at the top, level with the others; a short last row stays centred.
+  cells.pivot = Pivot(portrait ? Side::Center : Side::Top);
+  grid->MoveTo(portrait ? Vec2(0) : Vec2(0, cells.cell.y * (TabFriendsWindowController::kPerLineLandscape - 1) / 2));
   for (const auto& person : friends) {
     Node& cell = Instantiate(*friendItemPrefab, grid);
     cell.SetActive(true);
@@ -44,7 +47,8 @@ void FriendPanel::Load(const std::shared_ptr<BaseFriendData>& friendData) {
   avatar->SetEnabled(false);
   avatar->url = friendRecord->AvatarUrl();
   avatar->SetEnabled(true);
-  const bool unnamed = friendRecord->FirstName().empty() && friendRecord->LastName().empty();
+  // Half a name reads as none.
+  const bool unnamed = friendRecord->FirstName().empty() || friendRecord->LastName().empty();
   firstName->SetText(unnamed ? LocaleManager::instance().GetItem("label_your_friend") : friendRecord->FirstName());
   lastName->SetText(unnamed ? "" : friendRecord->LastName());
   if (levels) {

@@ -30,6 +30,8 @@ class TabFriendsWindowController : public Component {
 public:
   // Requests and invitations go out to at most this many friends at a time.
   static constexpr int kMaxRecipients = 50;
+  // A line holds this many friends: a column in landscape, a row in portrait.
+  static constexpr int kPerLineLandscape = 3, kPerLinePortrait = 5;
 
   void Fields(FieldList& fields) override;
 
@@ -50,6 +52,7 @@ public:
 protected:
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnDestroy() override;
 
 private:
   void LoadItems(bool needAddCheck);

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "app/diagnostics/DebugLogger.h"
 #include "app/native/DeviceInfo.h"
 #include "app/native/NetworkChecker.h"
 #include "app/scenes/SceneManager.h"
@@ -27,12 +30,12 @@ REGISTER_COMPONENT(ListLoadDelegate);
 
 namespace {
 
-// A line holds this many friends: a column in landscape, a row in portrait.
-constexpr int kPerLineLandscape = 3, kPerLinePortrait = 5;
 constexpr Vec2 kCell{136, 140};
 constexpr Vec2 kLandscapeView{1180, 430}, kPortraitView{690, 780};
 
 std::string TextOf(const std::string& key) { return LocaleManager::instance().GetItem(key); }
+
+void Trace(const std::string& step) { DebugLogger::StepTracking(DebugLogger::FriendsZone, step); }
 
 void ShowInternetAlert() {
   WindowsManager::instance->ShowAlert(TextOf("window-error-internet-alert-title"),
@@ -80,6 +83,7 @@ void TabFriendsWindowController::Fields(FieldList& fields) {
 }
 
 void TabFriendsWindowController::OnFirstFrame() {
+  DebugLogger::StartTracking(DebugLogger::FriendsZone);
   orientationPortrait = Screen::IsPortrait();
   _checkAllToggle->onClick.Add(this, &TabFriendsWindowController::OnCheckAllClick);
   askBtn->onClick.Add(this, [this] { NetworkChecker::CheckConnection(Bind(this, [this] { Ask(); })); });
@@ -108,7 +112,10 @@ void TabFriendsWindowController::ShowTab(FriendDataType type) {
   outAppTabBtn->SetIsEnabled(inApp);
 }
 
+void TabFriendsWindowController::OnDestroy() { DebugLogger::FinishTracking(DebugLogger::FriendsZone); }
+
 void TabFriendsWindowController::LoadItems(bool needAddCheck) {
+  Trace(fmt::format("LoadItems {}", needAddCheck ? "True" : "False"));
   WindowsManager::instance->ShowLoading();
   UserData::instance().InitializeViralityFriends(FriendsManager::appFriendsList, FriendsManager::nonAppFriendsList);
   if (FriendsManager::FriendsExist()) return OnFriendsLoaded(needAddCheck);
@@ -143,6 +150,8 @@ void TabFriendsWindowController::SetLabelNonFriends() {
 }
 
 void TabFriendsWindowController::InitFriendsExternal(FriendDataType friendDataType, bool updateFriend) {
+  Trace(fmt::format("InitFriendsExternal type {} update {}", static_cast<int>(friendDataType),
+                    updateFriend ? "True" : "False"));
   friendType = friendDataType;
   if (friendDataType == FriendDataType::ALL || friendDataType == FriendDataType::NULL_) isAllFriendTab = true;
   if (friendDataType == FriendDataType::ALL) {
@@ -240,6 +249,7 @@ void TabFriendsWindowController::Ask() {
 }
 
 void TabFriendsWindowController::Invite() {
+  Trace("Invite");
   const ViralityPtr invitation = ViralityLibrary::instance->GetByType(ViralityLibrary::TYPE_INVITE);
   const std::vector<std::string> ids = FirstRecipients(onInviteIDs);
   if (ids.empty() || !invitation) return;
@@ -261,6 +271,7 @@ void TabFriendsWindowController::Invite() {
 void TabFriendsWindowController::Request(SocialResponses responses, std::size_t index) {
   if (responses.empty()) return WindowsManager::instance->HideLoading(true);
   for (; index < responses.size(); ++index) {
+    Trace(fmt::format("Request social {} id {}", responses.size(), index));
     const SocialResponse& response = responses[index];
     if (response.state == SocialResponseState::Cancel) continue;
     if (!response.friendId.empty()) UserData::instance().AddFriendsRequestLife(response.friendId);
@@ -280,6 +291,7 @@ void TabFriendsWindowController::Request(SocialResponses responses, std::size_t 
         }));
     return;
   }
+  Trace(fmt::format("ClearResponse social {} id {}", responses.size(), index));
   ClearResponse();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/catalogs/Controls.h"
+#include "app/diagnostics/DebugLogger.h"
 #include "app/downloads/DownloadTexture.h"
 #include "app/native/NetworkChecker.h"
 #include "app/scenes/SceneManager.h"
@@ -115,13 +116,24 @@ void MessageController::OpenChest() {
   presentTime->node().SetActive(false);
 }
 
-// The row is laid out for the landscape width, and shrinks as a whole to a narrower one.
+// The row is laid out for the landscape width, and shrinks as a whole to a narrower one; its buttons keep their size,
+// which is the least that a finger can be sure to hit, and move apart to make room.
 void MessageController::SetWidth(float width) {
   if (!background) return;
-  node().SetScale(width / kLaidOutWidth);
+  const float scale = width / kLaidOutWidth;
+  node().SetScale(scale);
+  if (!acceptBtn || !cancelBtn) return;
+  Node &accept = acceptBtn->node(), &decline = cancelBtn->node();
+  if (!buttonPlaces) buttonPlaces = {accept.position.y, decline.position.y};
+  const float middle = (buttonPlaces->first + buttonPlaces->second) / 2;
+  accept.SetScale(1 / scale);
+  decline.SetScale(1 / scale);
+  accept.position.y = middle + (buttonPlaces->first - middle) / scale;
+  decline.position.y = middle + (buttonPlaces->second - middle) / scale;
 }
 
 void MessageController::OnFirstFrame() {
+  DebugLogger::StartTracking(DebugLogger::MailZone);
   acceptBtn->onClick.Add(this, &MessageController::OnAccept);
   cancelBtn->onClick.Add(this, &MessageController::OnCancel);
   messageUIScript = Scene::Find<MessageUI>();
@@ -147,8 +159,11 @@ void MessageController::AvtoAccept() {
   NetworkChecker::CheckConnection(Bind(this, [this] { Accept(); }));
 }
 
+void MessageController::OnDestroy() { DebugLogger::FinishTracking(DebugLogger::MailZone); }
+
 void MessageController::Accept() {
   if (leaving) return;
+  DebugLogger::StepTracking(DebugLogger::MailZone, "Accept");
   const ViralityPtr gift = Template();
   if (!gift) {
     // A chest row off the networks that have chest templates, or a template that went missing.
@@ -165,6 +180,7 @@ void MessageController::Accept() {
 }
 
 void MessageController::ClickProcess(const ViralityLibItem& gift) {
+  DebugLogger::StepTracking(DebugLogger::MailZone, "ClickProcess");
   if (gift.type != ViralityLibrary::TYPE_NONE) {
     if (Mailbox::OverLifeLimit(gift)) return;
     if (!gift.drops.items().empty()) {
@@ -207,6 +223,7 @@ void MessageController::OnCancel() {
 // A chest has no message on the server, and its id could name somebody's gift there.
 void MessageController::Cancel() {
   if (leaving) return;
+  DebugLogger::StepTracking(DebugLogger::MailZone, "Cancel");
   if (friend_id != Mailbox::NO_SENDER) Tell(QVSAPI::RequestVirality::ACTION_CANCEL, notificationID);
   if (messageUIScript) messageUIScript->DecreaseVirality();
   Remove();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/scene/Node.h"
 #include "social/ViralityLibrary.h"
 
@@ -47,6 +50,7 @@ public:
 protected:
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnDestroy() override;
 
 private:
   void OnAccept();
@@ -63,6 +67,8 @@ private:
   Ref<Widget> background;
   Ref<MessageUI> messageUIScript;
   bool leaving = false;
+  // The buttons' heights as the template has them.
+  std::optional<std::pair<float, float>> buttonPlaces;
 };
 
 // An accept button of its own for a row, which pays without the daily limit on lives but warns when the requests of

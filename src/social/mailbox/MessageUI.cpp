@@ -1,5 +1,7 @@
 #include "social/mailbox/MessageUI.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "app/catalogs/Controls.h"
@@ -11,7 +13,9 @@
 #include "app/util/QVExtension.h"
 #include "base/Lists.h"
 #include "base/Log.h"
+#include "engine/Time.h"
 #include "engine/input/Collider.h"
+#include "engine/input/Input.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -34,6 +38,9 @@ constexpr int kEarlyLeave = 5;  // Seconds before the server forgets a message.
 constexpr float kPortraitRowWidth = 600, kLandscapeRowWidth = 700;
 constexpr Vec2 kLandscapeView{740, 460}, kPortraitView{640, 760};
 constexpr char kSystemAvatar[] = "avatar_system";
+// Per frame, the share of the way that the list eases to its stop, and back from past its end.
+constexpr float kSnapEase = 0.3f, kPastEndEase = 0.1f;
+constexpr float kListSlide = 0.2f, kRowsMove = 0.25f;
 
 using QVSAPI::ResponseStatus;
 
@@ -63,6 +70,12 @@ void MessageUI::Fields(FieldList& fields) {
 }
 
 void MessageUI::OnCreate() {
+  // The list keeps to its own ends and stops, below.
+  if (scrollView) {
+    scrollView->bounded = false;
+    // A flick does not carry the list on: it comes to rest on a row from where it was let go.
+    scrollView->onDragFinished.Add(this, [this] { scrollView->SetOffset(scrollView->offset()); });
+  }
   backBtn->onClick.Add(this, &MessageUI::Leave);
   applyAll->onClick.Add(this, &MessageUI::AcceptAll);
 }
@@ -72,6 +85,8 @@ void MessageUI::OnFirstFrame() {
   UserData::instance().onLifesAcceptChange.Add(this, &MessageUI::OnAcceptLifeChange);
   OnAcceptLifeChange();
   exceptionLabel->node().SetActive(false);
+  contentPositionY = 0;
+  SetListPosition(0);
   Run(LoadRows());
   DLCManager::hasErrorDownloadBundle = false;
   SceneManager::instance->HideSplash();
@@ -110,6 +125,7 @@ void MessageUI::OnRows(const std::string& reply) {
   Json::Items rows = Mailbox::ServerRows(reply);
   for (const int chest : Mailbox::AvailableChests()) rows.push_back(Mailbox::ChestRow(chest));
   UserData::instance().SetViralityCount(Count(rows));
+  SetMaxPosition();
   for (const Json& row : rows) AddRow(row);
   ResortGrid();
 }
@@ -177,17 +193,96 @@ void MessageUI::DecreaseVirality() {
   UserData& user = UserData::instance();
   if (user.ViralityCount() <= 0) return Log::Warning("Virality count less 0");
   user.SetViralityCount(user.ViralityCount() - 1);
+  SetMaxPosition();
+  // With the last row gone the list goes back to the top.
+  if (ListPosition() > maxPositionY) Run(SlideListTo(std::max(maxPositionY, 0.f)));
+}
+
+void MessageUI::SetMaxPosition() {
+  maxPositionY = kRowPitch * static_cast<float>(UserData::instance().ViralityCount() - 1) + kPullAbove;
+}
+
+// The grid stands at the top of the view when the first row is in place.
+float MessageUI::ListTop() const { return (Screen::IsPortrait() ? kPortraitView : kLandscapeView).y / 2; }
+
+float MessageUI::ListPosition() const { return scrollView ? scrollView->offset() - ListTop() : 0; }
+
+void MessageUI::SetListPosition(float y) {
+  if (scrollView) scrollView->SetOffset(ListTop() + y);
+}
+
+Task MessageUI::SlideListTo(float y) {
+  sliding = true;
+  const float from = ListPosition();
+  for (float passed = 0; passed < kListSlide; passed += Time::kTick) {
+    SetListPosition(from + (y - from) * passed / kListSlide);
+    co_await NextFrame();
+  }
+  SetListPosition(y);
+  sliding = false;
+}
+
+void MessageUI::OnFrame() {
+  BaseUI::OnFrame();
+  if (!scrollView || sliding) return;
+  if (scrollView->IsDragging()) {
+    // A drag moves the list only within its band; a jump of the pointer cannot carry it out of reach.
+    const float y = ListPosition();
+    if (y < -kPullAbove || y > maxPositionY) SetListPosition(std::clamp(y, -kPullAbove, std::max(maxPositionY, 0.f)));
+    return;
+  }
+  // The wheel asks for a place: take it, within the band, and come to rest from there.
+  if (const auto wanted = scrollView->springTarget()) {
+    SetListPosition(std::clamp(*wanted - ListTop(), -kPullAbove, std::max(maxPositionY, 0.f)));
+  }
+  if (!Input::PointerHeld()) Snap();
+}
+
+// The list comes to rest with a row at the top: it eases there a share of the way each frame, and back from past its
+// last row more gently.
+void MessageUI::Snap() {
+  const float y = ListPosition();
+  const float stops = std::nearbyint(std::abs(y) / kRowPitch);  // A half goes to the even neighbour.
+  const long rest = std::lround(std::abs(y)) % static_cast<long>(kRowPitch);
+  if (std::fmod(y, kRowPitch) == 0) {
+    contentPositionY = y;
+    return;
+  }
+  if (rest != 0 && stops != 0) {
+    if (y > maxPositionY) return SetListPosition(y + (maxPositionY - kPullAbove - y) * kPastEndEase);
+    return SetListPosition(y + (kRowPitch * stops - y) * kSnapEase);
+  }
+  SetListPosition(kRowPitch * stops);
+  contentPositionY = kRowPitch * stops;
 }
 
 // Each row takes the place of its index, so that quick removals leave neither gaps nor overlaps.
 void MessageUI::ResortGrid() {
   const auto rows = Rows();
-  for (std::size_t index = 0; index < rows.size(); ++index) {
-    rows[index]->node().position = Vec3(0, -kRowPitch * static_cast<float>(index) - kRowPitch / 2, 0);
-  }
   if (const Ref<Widget> widget = grid->Find<Widget>()) widget->size.y = kRowPitch * static_cast<float>(rows.size());
-  if (rows.empty()) ShowNotice("message-no-gifts");
-  if (scrollView) scrollView->SetOffset(scrollView->Clamped(scrollView->offset()));
+  if (rows.empty()) {
+    Log::Warning("ARRAY SIZE IS NULL");
+    ShowNotice("message-no-gifts");
+  }
+  Run(MoveRows(rows, ++rowMoves));
+}
+
+// The rows glide up into their places; a later removal takes over from where they stand.
+Task MessageUI::MoveRows(std::vector<Ref<MessageController>> rows, int move) {
+  const auto place = [](std::size_t index) { return -kRowPitch * static_cast<float>(index) - kRowPitch / 2; };
+  std::vector<float> from;
+  for (const Ref<MessageController>& row : rows) from.push_back(row->node().position.y);
+  const bool laidOut = std::exchange(rowsLaidOut, true);
+  for (float passed = 0; laidOut && passed < kRowsMove; passed += Time::kTick) {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+      if (rows[index]) rows[index]->node().position.y = from[index] + (place(index) - from[index]) * passed / kRowsMove;
+    }
+    co_await NextFrame();
+    if (move != rowMoves) co_return;
+  }
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    if (rows[index]) rows[index]->node().position = Vec3(0, place(index), 0);
+  }
 }
 
 float MessageUI::RowWidth() const { return Screen::IsPortrait() ? kPortraitRowWidth : kLandscapeRowWidth; }
@@ -198,7 +293,7 @@ void MessageUI::UpdateOrientation(ScreenOrientation orientation) {
   if (scrollView) {
     scrollView->node().Get<Panel>().clip = view;
     scrollView->node().Get<Collider>().size = view;
-    grid->MoveTo(Vec2(0, view.y / 2));
+    SetListPosition(contentPositionY);
   }
   for (const Ref<MessageController>& row : Rows()) row->SetWidth(RowWidth());
 }

@@ -16,6 +16,8 @@ class Widget;
 class MessageUI : public BaseUI {
 public:
   static constexpr float kRowPitch = 220;
+  // How far the list may be pulled above its first row, and past its last row's stop.
+  static constexpr float kPullAbove = 50;
 
   // Counts the waiting messages and chests into the profile's message count. The callback runs once for each call,
   // whatever fails.
@@ -32,12 +34,23 @@ public:
   void ResortGrid();
   // The rows that are still in play, top first.
   std::vector<Ref<MessageController>> Rows() const;
+  // How far the list is scrolled down from its first row, and how far it may be.
+  float ListPosition() const;
+  float maxPositionY = kPullAbove;
 
 protected:
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnFrame() override;
 
 private:
+  void SetListPosition(float y);
+  void Snap();
+  void SetMaxPosition();
+  Task SlideListTo(float y);
+  Task MoveRows(std::vector<Ref<MessageController>> rows, int move);
+  float ListTop() const;
+
   Task LoadRows();
   void OnRows(const std::string& reply);
   void AddRow(const Json& row);
@@ -53,4 +66,10 @@ private:
   Ref<Node> grid;
   Ref<ScrollView> scrollView;
   int unlockedNewTale = 0;
+  // The list's last resting place, kept across a turn of the screen.
+  float contentPositionY = 0;
+  bool sliding = false;
+  // The rows' first places are taken at once; later moves glide, and the latest wins.
+  bool rowsLaidOut = false;
+  int rowMoves = 0;
 };
