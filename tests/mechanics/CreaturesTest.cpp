@@ -1,5 +1,6 @@
 // The mouse, the ivy and the pets on boards of their own, played through real input.
 
+#include "app/scenes/SceneManager.h"
 #include "engine/motion/Tween.h"
 #include "engine/sprites/SpriteAnimator.h"
 #include "level/catalogs/BoostLibrary.h"
@@ -119,6 +120,19 @@ TEST_F(MechanicsTest, AMatchInAnotherRowLeavesTheMouse) {
   ASSERT_EQ(Board().mouseMechanicsList.size(), 1);
   EXPECT_EQ(Board().mouseMechanicsList.front()->mouseCell, Cell(2, 0));
   for (const CellData* cell : Level().cells.list) EXPECT_EQ(cell->lockCount, cell == Cell(2, 0) ? 1 : 0);
+}
+
+// From the moment the board is up, the ivy refuses input for the two and a half seconds until its legs are out.
+TEST_F(MechanicsTest, TheIvyHoldsTheBoardWhileItGrows) {
+  BoardDriver::FinishStarting(*driver);
+  SceneManager::instance->ShowLevel(BoardDriver::LevelFromText(
+      "moves 20\ncolors 1 2 3 4\ngoal ivy\nboard\n"
+      "o o o o o o o\no o o o o o o\no o o o o o o\no o o I o o o\no o o o o o o\no o o o o o o\no o o o o o o"));
+  ASSERT_TRUE(driver->WaitUntil(PlayPanel::IsAvailable, 10));
+  int ticks = 0;
+  for (; !BoardDriver::TakesInput() && ticks < 60 * 10; ++ticks) driver->Tick(1);
+  EXPECT_NEAR(ticks, 150, 2);
+  EXPECT_TRUE(ViewOf(2, 2).Child("ivyLeg").IsActive());
 }
 
 // The ivy holds the board until its legs are out, on the eight cells around its body; a hit on a leg breaks it and
