@@ -1,5 +1,6 @@
 // The mouse, the ivy and the pets on boards of their own, played through real input.
 
+#include "app/scenes/SceneManager.h"
 #include "engine/motion/Tween.h"
 #include "engine/sprites/SpriteAnimator.h"
 #include "level/catalogs/BoostLibrary.h"
@@ -86,6 +87,28 @@ TEST_F(MechanicsTest, TwoMiceInARowBothGetHome) {
   for (const CellData* cell : Level().cells.list) EXPECT_EQ(cell->lockCount, 0) << cell->row << "," << cell->col;
 }
 
+// A mouse that has moved on stands on a cell without a gem; the one behind stops short of it rather than reserving it,
+// which would leave both waiting on each other with the board held for good.
+TEST_F(MechanicsTest, AMouseStopsShortOfAnotherThatHasMoved) {
+  Open("moves 9\ncolors 1 2 3 4\ngoal mice\nboard\no o o o o o\no o o o o o\nm 1 2 m 3 x3");
+  const auto cross = [&](int col) {
+    BoardDriver::ArmBoost(BoostLibrary::ID_MAGIC_CROSS);
+    TapCell(2, col);
+    Settle();
+  };
+  cross(2);  // The mouse ahead runs up to the block; its start cell refills.
+  const auto& mice = Board().mouseMechanicsList;
+  ASSERT_EQ(mice.size(), 2);
+  const Ref<MouseMechanics> behind = mice[0];
+  ASSERT_EQ(mice[1]->mouseCell, Cell(2, 4));
+  cross(1);  // The row is clear up to the mouse ahead, whose cell has no gem; this hit also frees its way home.
+  ASSERT_EQ(mice.size(), 1);
+  EXPECT_EQ(behind->mouseCell, Cell(2, 3));
+  cross(1);
+  EXPECT_TRUE(mice.empty());
+  EXPECT_EQ(Level().mouseMechanicsConditionData.CollectedCount(), 2);
+}
+
 // A match below the mouse's row drains it, and its cells refill; that is no hit in the row, and the mouse stays.
 TEST_F(MechanicsTest, AMatchInAnotherRowLeavesTheMouse) {
   Open(
@@ -97,6 +120,19 @@ TEST_F(MechanicsTest, AMatchInAnotherRowLeavesTheMouse) {
   ASSERT_EQ(Board().mouseMechanicsList.size(), 1);
   EXPECT_EQ(Board().mouseMechanicsList.front()->mouseCell, Cell(2, 0));
   for (const CellData* cell : Level().cells.list) EXPECT_EQ(cell->lockCount, cell == Cell(2, 0) ? 1 : 0);
+}
+
+// From the moment the board is up, the ivy refuses input for the two and a half seconds until its legs are out.
+TEST_F(MechanicsTest, TheIvyHoldsTheBoardWhileItGrows) {
+  BoardDriver::FinishStarting(*driver);
+  SceneManager::instance->ShowLevel(BoardDriver::LevelFromText(
+      "moves 20\ncolors 1 2 3 4\ngoal ivy\nboard\n"
+      "o o o o o o o\no o o o o o o\no o o o o o o\no o o I o o o\no o o o o o o\no o o o o o o\no o o o o o o"));
+  ASSERT_TRUE(driver->WaitUntil(PlayPanel::IsAvailable, 10));
+  int ticks = 0;
+  for (; !BoardDriver::TakesInput() && ticks < 60 * 10; ++ticks) driver->Tick(1);
+  EXPECT_NEAR(ticks, 150, 2);
+  EXPECT_TRUE(ViewOf(2, 2).Child("ivyLeg").IsActive());
 }
 
 // The ivy holds the board until its legs are out, on the eight cells around its body; a hit on a leg breaks it and
