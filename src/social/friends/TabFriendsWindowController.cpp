@@ -218,6 +218,16 @@ std::vector<std::string> FirstRecipients(const std::vector<std::string>& selecti
                                                        static_cast<std::ptrdiff_t>(selection.size()))};
 }
 
+// With the window gone, the friends who were asked are still remembered as asked, and the overlay comes down.
+void KeepAnswersOfAClosedWindow(const SocialResponses& responses) {
+  for (const SocialResponse& response : responses) {
+    if (response.state != SocialResponseState::Cancel && !response.friendId.empty()) {
+      UserData::instance().AddFriendsRequestLife(response.friendId);
+    }
+  }
+  WindowsManager::instance->HideLoading(true);
+}
+
 }  // namespace
 
 void TabFriendsWindowController::Ask() {
@@ -233,14 +243,7 @@ void TabFriendsWindowController::Ask() {
     }
     const std::string text = self ? self->requestText : "";
     PlatformCurrent::Notification(text, ids, [self](const SocialResponses& responses) {
-      if (!self) {
-        for (const SocialResponse& response : responses) {
-          if (response.state != SocialResponseState::Cancel && !response.friendId.empty()) {
-            UserData::instance().AddFriendsRequestLife(response.friendId);
-          }
-        }
-        return WindowsManager::instance->HideLoading(true);
-      }
+      if (!self) return KeepAnswersOfAClosedWindow(responses);
       self->Request(responses, 0);
     });
   };
@@ -255,14 +258,7 @@ void TabFriendsWindowController::Invite() {
   if (ids.empty() || !invitation) return;
   WindowsManager::instance->ShowLoading();
   PlatformCurrent::Invite(invitation->wallMessage(), ids, [self = Ref(this)](const SocialResponses& responses) {
-    if (!self) {
-      for (const SocialResponse& response : responses) {
-        if (response.state != SocialResponseState::Cancel && !response.friendId.empty()) {
-          UserData::instance().AddFriendsRequestLife(response.friendId);
-        }
-      }
-      return WindowsManager::instance->HideLoading(true);
-    }
+    if (!self) return KeepAnswersOfAClosedWindow(responses);
     self->Request(responses, 0);
   });
 }
