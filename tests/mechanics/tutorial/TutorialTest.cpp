@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/scenes/SceneManager.h"
+#include "app/settings/SettingsManager.h"
 #include "base/Bundle.h"
 #include "base/Service.h"
 #include "base/Text.h"
@@ -18,6 +19,7 @@
 #include "mechanics/tutorial/TutorialFrames.h"
 #include "mechanics/tutorial/TutorialHint.h"
 #include "player/UserData.h"
+#include "shop/currency/CurrencyLibrary.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -161,6 +163,30 @@ TEST_F(TutorialTest, NoOrderOfTapsBackKeysOrTurnsLeavesTheTutorialStuck) {
   ASSERT_EQ(State("/scene"), Json("LevelScene"));
   ASSERT_FALSE(Do("autoplay")["won"].IsNull());
   EXPECT_TRUE(tutorial->tutorialComplete);
+}
+
+// Signed in and online, the shop's window binds its buttons while it still waits for the friends to invite; the
+// lesson's free purchase must outlast their arrival, and take no coins.
+TEST_F(TutorialTest, TheBoostsLessonsPurchaseStaysFreeForASignedInPlayerOnline) {
+  Tolerate("");  // The sandbox's server does not know this player.
+  BoardDriver::FinishStarting(*driver);
+  Do("network on\nwait 0.1");
+  SettingsManager::SetSettingValue(SettingsManager::SETTINGS::platform, "vk");
+  SettingsManager::SetSettingValue(SettingsManager::SETTINGS::isSynchronized, "true");
+  PlayerMoneyData& money = UserData::instance().money;
+  money.AddCount(CurrencyLibrary::kCoinName, 160 - money.coins());
+  BoardDriver::OpenLevel(*driver, BoardDriver::FindLevel("usual:11"), 7);
+  Do(R"(until /texts has "Boosts help when the going gets hard. Tap this one to get it!"
+        next login success
+        next login success
+        tap boost_1
+        until /windows ["AskBoostWindowController"]
+        expect /busy true
+        until /busy false 60
+        tap Buy
+        until /windows []
+        expect /buttons has {"name": "UI Root/Panel/Landscape/Boosts/Scroll/Content/boost_1", "text": "1"})");
+  EXPECT_EQ(money.coins(), 160);
 }
 
 TEST_F(TutorialTest, ALevelWithoutItsScriptPlaysAsIfItHadNone) {
