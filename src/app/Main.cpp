@@ -94,6 +94,11 @@ void Main::OnBackKey() {
 
 void Main::OnBackInLevel() {
   if (!PlayPanel::instance) return;
+  // A window over the board (a shop, the settings) goes first, as its close button would take it; leaving comes after.
+  WindowsManager& windows = *WindowsManager::instance;
+  windows.RemoveNullWindow();
+  if (!LevelScene::playDone && !windows.OpenedWindows().empty())
+    return windows.OpenedWindows().back()->CloseViaBackButton(false);
   shownQuitConfirm = true;
   PlayPanel::instance->Pause();
   if (!LevelScene::playDone) return WindowsManager::instance->ShowAbortLevel();

@@ -189,12 +189,16 @@ void BoostsTutorialLevel::OnFirstBoostClick(BoostItemController&) {
 
   if (TutorialHint::instance) {
     if (const Ref<Node> blind = TutorialHint::instance->Blind()) {
-      // Just under the raised buy button, over the rest of the window.
-      for (const Ref<Widget>& widget : blind->FindAllBelow<Widget>(true)) widget->depth = kRaisedDepth - 1;
-      // In the window it sorts among the window's own widgets: under the buy button, over the rest.
-      if (const Ref<Panel> own = blind->Find<Panel>()) DestroyNow(own.get());
-      if (const Ref<Node> parent = buy->parent()) blind->SetParent(parent.get(), Keep::World);
+      // The blind goes over the window and the buy button over the blind. It stands beside the window rather than in
+      // it, or the window would centre itself on the blind's frame too.
+      const Ref<Panel> windowPanel = window->node().Find<Panel>();
+      const int windowDepth = windowPanel ? windowPanel->depth : 0;
+      for (const Ref<Widget>& widget : blind->FindAllBelow<Widget>(true)) widget->depth = kRaisedDepth;
+      if (const Ref<Node> parent = window->node().parent()) blind->SetParent(parent.get(), Keep::World);
+      blind->GetOrAdd<Panel>().depth = windowDepth + 1;
+      buy->GetOrAdd<Panel>().depth = 2;
       RefreshWUIHack(*blind);
+      RefreshWUIHack(*buy);
     }
   }
   boost->clickCallback.Remove(this, &BoostsTutorialLevel::OnFirstBoostClick);

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/scenes/SceneManager.h"
+#include "app/settings/SettingsManager.h"
 #include "base/Bundle.h"
 #include "base/Service.h"
 #include "base/Text.h"
@@ -18,6 +19,7 @@
 #include "mechanics/tutorial/TutorialFrames.h"
 #include "mechanics/tutorial/TutorialHint.h"
 #include "player/UserData.h"
+#include "shop/currency/CurrencyLibrary.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -79,6 +81,37 @@ protected:
     return TutorialHint::instance ? TutorialHint::TutorialCells() : nullptr;
   }
 
+  // A command that may be refused: a tap on a covered or missing node is, as a finger would find it covered.
+  void TryTo(const std::string& command) {
+    try {
+      Do(command);
+    } catch (const std::exception&) {
+    }
+  }
+  // Random input: cell taps and swaps, taps along the top of the screen and on these buttons, back keys and turns.
+  void Jostle(int count, const std::vector<std::string>& buttons, unsigned seed = 7) {
+    std::mt19937 random(seed);
+    const auto pick = [&](int range) { return static_cast<int>(random() % range); };
+    const int kinds = buttons.empty() ? 5 : 6;
+    for (int i = 0; i < count; ++i) {
+      switch (pick(kinds)) {
+        case 0: TryTo(fmt::format("cell {} {}", pick(7), pick(7))); break;
+        case 1: TryTo(fmt::format("swap {} {} {} {}", pick(6), pick(7), pick(7), pick(7))); break;
+        case 2: TryTo(fmt::format("tap {} {}", pick(static_cast<int>(Screen::windowSize().x)), 40)); break;
+        case 3: TryTo("back"); break;
+        case 4: TryTo(Screen::IsPortrait() ? "size 1280x720" : "size 720x1280"); break;
+        case 5: TryTo("tap " + buttons[pick(static_cast<int>(buttons.size()))]); break;
+      }
+      Wait(0.05f * static_cast<float>(pick(10)));
+      // A back key opens the window that asks about leaving; the player may stay at once or later.
+      if (BoardDriver::HasOpenWindow() && pick(2) == 0) TryTo("tap Stay");
+    }
+    for (int tries = 0; BoardDriver::HasOpenWindow() && tries < 5; ++tries) {
+      TryTo("tap Stay");
+      Wait(1);
+    }
+  }
+
   Ref<TutorialLevel> tutorial;
 };
 
@@ -129,38 +162,84 @@ TEST_F(TutorialTest, ATouchClosesATextStepOnceHoweverOftenItComes) {
   EXPECT_FALSE(tutorial->tutorialComplete);
 }
 
-// Random taps on the board and the screen, swaps, back keys and turns of the screen; afterwards the player can still
-// finish the tutorial and the level.
+// Random taps on the board, the screen and the named buttons, swaps, back keys and turns of the screen; afterwards the
+// player can still finish the tutorial and the level.
 TEST_F(TutorialTest, NoOrderOfTapsBackKeysOrTurnsLeavesTheTutorialStuck) {
   Open({SwapStep({4, 4}, {5, 4}, false), TextStep(), TextStep()});
-  std::mt19937 random(7);
-  const auto pick = [&](int count) { return static_cast<int>(random() % count); };
-  // A tap on a covered cell is refused by the driver, as a finger would find it covered.
-  const auto tryTo = [&](const std::string& command) {
-    try {
-      Do(command);
-    } catch (const std::exception&) {
-    }
-  };
-  for (int i = 0; i < 120; ++i) {
-    switch (pick(5)) {
-      case 0: tryTo(fmt::format("cell {} {}", pick(7), pick(7))); break;
-      case 1: tryTo(fmt::format("swap {} {} {} {}", pick(6), pick(7), pick(7), pick(7))); break;
-      case 2: tryTo(fmt::format("tap {} {}", pick(static_cast<int>(Screen::windowSize().x)), 40)); break;
-      case 3: tryTo("back"); break;
-      case 4: tryTo(Screen::IsPortrait() ? "size 1280x720" : "size 720x1280"); break;
-    }
-    Wait(0.05f * static_cast<float>(pick(10)));
-    // A back key opens the window that asks about leaving; the player may stay at once or later.
-    if (BoardDriver::HasOpenWindow() && pick(2) == 0) tryTo("tap Stay");
-  }
-  for (int tries = 0; BoardDriver::HasOpenWindow() && tries < 5; ++tries) {
-    tryTo("tap Stay");
-    Wait(1);
-  }
+  Jostle(120, {});
   ASSERT_EQ(State("/scene"), Json("LevelScene"));
   ASSERT_FALSE(Do("autoplay")["won"].IsNull());
   EXPECT_TRUE(tutorial->tutorialComplete);
+}
+
+TEST_F(TutorialTest, NoOrderOfTapsBackKeysOrTurnsLeavesTheBoostsLessonStuck) {
+  BoardDriver::FinishStarting(*driver);
+  for (const unsigned seed : {3u, 5u, 8u}) {
+    BoardDriver::OpenLevel(*driver, BoardDriver::FindLevel("usual:11"), 7);
+    const Ref<TutorialLevel> lesson = TutorialLevel::instance;
+    ASSERT_TRUE(lesson);
+    // The buttons of the lesson's way, and those that lead off it.
+    Jostle(150, {"boost_1", "Buy", "Frame/Close", "AskPanel/Ask", "boost_2"}, seed);
+    ASSERT_EQ(State("/scene"), Json("LevelScene")) << seed;
+    ASSERT_FALSE(Do("autoplay")["won"].IsNull()) << seed;
+    EXPECT_TRUE(!lesson || lesson->tutorialComplete) << seed;
+    EXPECT_FALSE(TutorialLevel::instance) << seed;
+  }
+}
+
+TEST_F(TutorialTest, NoOrderOfTapsBackKeysOrTurnsLeavesTheMapsHintStuck) {
+  BoardDriver::FinishStarting(*driver);
+  UserData::instance().levelStatistics.currentLevel = 2;
+  SceneManager::instance->ShowMap();
+  Do(R"(until /scene "MapScene"
+        until /texts has "Tap the glowing button to play the next level!")");
+  Jostle(60, {"Pillow, id = 2", "Bottom/Left/Book", "Bottom/Right/Gear", "Frame/Close"});
+  // Whatever came of it, the map answers again: the hint is gone, and the current level opens.
+  for (int tries = 0; State("/scene") != Json("MapScene") && tries < 5; ++tries) {
+    TryTo("back");
+    Wait(2);
+  }
+  ASSERT_EQ(State("/scene"), Json("MapScene"));
+  // The windows it opened close as a player would close them: the top one by its close or cancel button.
+  for (int tries = 0; !State("/windows").items().empty() && tries < 10; ++tries) {
+    const Json buttons = State("/buttons");
+    for (const Json& button : buttons.items()) {
+      const std::string name = button["name"].AsText();
+      if (name.ends_with("/Close") || Text::Contains(name, "Cancel")) {
+        TryTo("tap " + name);
+        break;
+      }
+    }
+    Wait(1);
+  }
+  EXPECT_THAT(State("/texts").Compact(), testing::Not(testing::HasSubstr("Tap the glowing button")));
+  Do("tap Pillow, id = 2");
+  EXPECT_TRUE(driver->WaitUntil(
+      [this] { return !State("/windows").items().empty() || State("/scene") == Json("LevelScene"); }, 5));
+}
+
+// Signed in and online, the shop's window binds its buttons while it still waits for the friends to invite; the
+// lesson's free purchase must outlast their arrival, and take no coins.
+TEST_F(TutorialTest, TheBoostsLessonsPurchaseStaysFreeForASignedInPlayerOnline) {
+  Tolerate("");  // The sandbox's server does not know this player.
+  BoardDriver::FinishStarting(*driver);
+  Do("network on\nwait 0.1");
+  SettingsManager::SetSettingValue(SettingsManager::SETTINGS::platform, "vk");
+  SettingsManager::SetSettingValue(SettingsManager::SETTINGS::isSynchronized, "true");
+  PlayerMoneyData& money = UserData::instance().money;
+  money.AddCount(CurrencyLibrary::kCoinName, 160 - money.coins());
+  BoardDriver::OpenLevel(*driver, BoardDriver::FindLevel("usual:11"), 7);
+  Do(R"(until /texts has "Boosts help when the going gets hard. Tap this one to get it!"
+        next login success
+        next login success
+        tap boost_1
+        until /windows ["AskBoostWindowController"]
+        expect /busy true
+        until /busy false 60
+        tap Buy
+        until /windows []
+        expect /buttons has {"name": "UI Root/Panel/Landscape/Boosts/Scroll/Content/boost_1", "text": "1"})");
+  EXPECT_EQ(money.coins(), 160);
 }
 
 TEST_F(TutorialTest, ALevelWithoutItsScriptPlaysAsIfItHadNone) {
