@@ -31,7 +31,7 @@ void Start(IPlatform& network, int operation) {
     case 3: return network.Invite("Come!", friends, [](const SocialResponses&) {});
     case 4: return network.Notification("Help!", friends, [](const SocialResponses&) {});
     case 5: return network.IsMemberGroup("1", "77", [](bool) {});
-    default: return network.WallPost({"Look!", "", ""}, [] {});
+    default: return network.WallPost({"Look!", "https://example.invalid/", "77", "tale.png"}, [] {});
   }
 }
 
