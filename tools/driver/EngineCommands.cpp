@@ -192,6 +192,7 @@ const Driver::StateMember kMembers[] = {
     {"scene", [](Driver&) -> Json { return Scene::name(); }},
     {"quit", [](Driver& driver) -> Json { return driver.hasQuit(); }},
     {"errors", [](Driver& driver) { return Json::ArrayOf(driver.errors); }},
+    {"scripted", [](Driver&) { return Service<Sandbox>().scripted; }},
     {"texts", VisibleTexts},
     {"buttons", ReachableButtons},
     {"sounds",

@@ -4,11 +4,14 @@
 #include "app/util/QVExtension.h"
 #include "base/Lists.h"
 #include "base/Log.h"
+#include "base/Service.h"
 #include "base/Text.h"
 #include "level/catalogs/ZoneLibrary.h"
 #include "map/chests/ChestLibrary.h"
+#include "platform/Preferences.h"
 #include "player/UserData.h"
 #include "player/analytics/LogTable.h"
+#include "player/server/Requests.h"
 #include "social/facebook/PlatformFB.h"
 #include "social/ok/PlatformOK.h"
 #include "social/platforms/PlatformCurrent.h"
@@ -24,6 +27,20 @@ constexpr char kNamePlaceholder[] = "{friend.name}";
 constexpr char kFeminine[] = "а";
 // The reply's question has this heading, untranslated.
 constexpr char kReplyTitle[] = "Title";
+// The messages that the player has answered and the server listed still, with the answer given: an answer that was
+// lost on the way would otherwise bring the message back, and its gift would be paid again.
+constexpr char kAnswered[] = "MailAnswered";
+
+Json Answered() {
+  const Json stored = Json::TryParse(Service<Preferences>().Get(kAnswered));
+  return stored.IsObject() ? stored : Json::Object();
+}
+
+void Tell(const std::string& action, const std::string& ids) {
+  const auto ignore = [](QVSAPI::ResponseStatus, const std::string&) {};
+  if (action == QVSAPI::RequestVirality::ACTION_ACCEPT) return QVSAPI::RequestVirality::Accept(ids, ignore);
+  QVSAPI::RequestVirality::Cancel(ids, ignore);
+}
 
 }  // namespace
 
@@ -32,7 +49,30 @@ Json::Items ServerRows(const std::string& reply) {
   const Json& response = parsed.Path("response");
   if (!response.IsObject() || response.Has("error")) return {};
   const Json& rows = response.Path("data");
-  return rows.IsArray() ? rows.items() : Json::Items{};
+  if (!rows.IsArray()) return {};
+  const Json answered = Answered();
+  Json stillListed = Json::Object();
+  Json::Items open;
+  for (const Json& row : rows.items()) {
+    const std::string id = row["id"].AsText();
+    if (!answered.Has(id)) {
+      open.push_back(row);
+      continue;
+    }
+    stillListed.Set(id, answered[id]);
+    Tell(answered[id].AsText(), id);
+  }
+  Service<Preferences>().Set(kAnswered, stillListed.Compact());
+  return open;
+}
+
+void Answer(const std::string& action, const std::string& ids) {
+  Json answered = Answered();
+  for (const std::string& id : Text::Split(ids, ",")) {
+    if (!id.empty()) answered.Set(id, action);
+  }
+  Service<Preferences>().Set(kAnswered, answered.Compact());
+  Tell(action, ids);
 }
 
 std::vector<int> AvailableChests() {

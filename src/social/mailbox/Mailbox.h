@@ -16,8 +16,12 @@ inline constexpr char NO_SENDER[] = "0";
 // Lives that may be taken from friends in a day.
 inline constexpr int kDailyLives = 10;
 
-// The rows of the game server's reply; none if it is a refusal or cannot be read.
+// The rows of the game server's reply; none if it is a refusal or cannot be read. A row that the player has already
+// answered is left out, and the answer that the server missed is sent again.
 Json::Items ServerRows(const std::string& reply);
+// Tells the server that the player accepted or declined these messages (ids joined by commas), and remembers it
+// until the server no longer lists them, so that a gift is never paid twice.
+void Answer(const std::string& action, const std::string& ids);
 // The zone chests that the player has earned and not yet opened, zone by zone.
 std::vector<int> AvailableChests();
 // The template of a chest's row on the current network; 0 without a network.

@@ -40,12 +40,6 @@ const std::string& Text(const std::string& key) {
   return text = LocaleManager::instance().GetItem(key);
 }
 
-void Tell(const std::string& action, const std::string& ids) {
-  const auto ignore = [](QVSAPI::ResponseStatus, const std::string&) {};
-  if (action == QVSAPI::RequestVirality::ACTION_ACCEPT) return QVSAPI::RequestVirality::Accept(ids, ignore);
-  QVSAPI::RequestVirality::Cancel(ids, ignore);
-}
-
 }  // namespace
 
 void MessageController::Fields(FieldList& fields) {
@@ -187,7 +181,7 @@ void MessageController::ClickProcess(const ViralityLibItem& gift) {
       Mailbox::PayGift(gift, friend_id);
       if (const LifeDropItem* lives = gift.drops.GetLivesItem()) UserData::instance().LifesAcceptChange(lives->count);
     }
-    Tell(QVSAPI::RequestVirality::ACTION_ACCEPT, notificationID);
+    Mailbox::Answer(QVSAPI::RequestVirality::ACTION_ACCEPT, notificationID);
     if (messageUIScript) messageUIScript->DecreaseVirality();
     AudioManager::instance->Play(kPaidSound);
     return Remove();
@@ -224,7 +218,7 @@ void MessageController::OnCancel() {
 void MessageController::Cancel() {
   if (leaving) return;
   DebugLogger::StepTracking(DebugLogger::MailZone, "Cancel");
-  if (friend_id != Mailbox::NO_SENDER) Tell(QVSAPI::RequestVirality::ACTION_CANCEL, notificationID);
+  if (friend_id != Mailbox::NO_SENDER) Mailbox::Answer(QVSAPI::RequestVirality::ACTION_CANCEL, notificationID);
   if (messageUIScript) messageUIScript->DecreaseVirality();
   Remove();
 }
@@ -280,7 +274,7 @@ void acceptMessage::ClickProcess(const ViralityLibItem& gift) {
   }
   if (gift.type != ViralityLibrary::TYPE_GIVE_PLATE) {
     Mailbox::PayGift(gift, presentController->friend_id);
-    Tell(QVSAPI::RequestVirality::ACTION_ACCEPT, presentController->notificationID);
+    Mailbox::Answer(QVSAPI::RequestVirality::ACTION_ACCEPT, presentController->notificationID);
     if (messageUIScript) messageUIScript->DecreaseVirality();
   }
   AudioManager::instance->Play(kPaidSound);
