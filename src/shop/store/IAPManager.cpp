@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "base/Log.h"
 #include "base/Service.h"
+#include "platform/Preferences.h"
 #include "player/UserData.h"
 #include "shop/currency/Coins.h"
 #include "shop/marketing/AppsFlyerHelper.h"
@@ -102,6 +103,9 @@ PurchaseProcessing IAPManager::ProcessPurchase(const Purchase& purchase) {
   player.NoteGrant();
   player.Save(true);
   if (isNew) ReportRevenue(purchase.storeSpecificId);
+  // Coins that did not reach the disk (it may be full) are lost at a kill: the store keeps the payment and hands it
+  // over again at the next start, when the credited id tells whether its coins were saved meanwhile.
+  if (!Service<Preferences>().Flush()) return PurchaseProcessing::Pending;
   return PurchaseProcessing::Complete;
 }
 
