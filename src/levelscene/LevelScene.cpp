@@ -24,6 +24,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/templates/Fields.h"
+#include "engine/ui/Layout.h"
 #include "level/LevelData.h"
 #include "level/catalogs/LevelLibrary.h"
 #include "level/catalogs/ZoneLibrary.h"
@@ -107,6 +108,18 @@ void LevelScene::OnCreate() {
     camera->zoom = 1;
   }
   advertShown = false;
+  ShowZoneBackdrop();
+}
+
+// Each tale has a backdrop of its own, in both ways up; a zone without one keeps the wood of the template.
+void LevelScene::ShowZoneBackdrop() {
+  if (!background || !levelLib) return;
+  const std::string name = fmt::format("backdrop_level_{}", levelLib->globalMapID);
+  if (!Sprites::Find(name) || !Sprites::Find(name + "_portrait")) return;
+  const bool upright = background->spriteName().ends_with("_portrait");
+  background->SetSprite(upright ? name + "_portrait" : name);
+  if (const Ref<Portrait> portrait = background->node().Find<Portrait>())
+    portrait->sprite = upright ? name : name + "_portrait";
 }
 
 void LevelScene::OnFirstFrame() {

@@ -70,6 +70,7 @@ private:
   void ProcessGems();
 
   Task ResizeBack();
+  void ShowZoneBackdrop();
   void Resize(ScreenOrientation orientation);
   static void ZoomCamera(float koef);
   void ResizePlayPanel(ScreenOrientation orientation);
