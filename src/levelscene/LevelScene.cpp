@@ -336,7 +336,7 @@ void LevelScene::ShowPlayResults() {
   DailyBonus& daily = DailyBonus::Instance();
   if (daily.IsLoadedLevelForDailyTask()) {
     if (!DeviceInfo::IsNetworkAvailable()) {
-      user.dataToDailyBonus = {levelLib->id, level.score};
+      daily.KeepTaskResult(levelLib->id, level.score);
       resultShown = "ShowAlert";
       return windows.ShowAlert(Texts().GetItem("window-error-internet-alert-title"),
                                Texts().GetItem("internet-error-daily-task"), false,
@@ -344,7 +344,7 @@ void LevelScene::ShowPlayResults() {
     }
     Log::Info("Daily task level completed: levelId = {0}; dotId = {1}; score = {2}", levelLib->id, levelLib->dotID,
               level.score);
-    QVSAPI::RequestDailyBonus::SendTaskData(user.socialID, level.ConvertDataToDailyBonusFormat(), nullptr);
+    daily.SendTaskResult(levelLib->id, level.score);
     resultShown = "ShowDailyTaskLevelWin";
     return windows.ShowDailyTaskLevelWin(&level, daily.currentTaskNumber);
   }

@@ -70,6 +70,7 @@ void UserData::Init() {
   dailyBonusGrade = 1;
   completedTaskLevels.clear();
   dataToDailyBonus = {};
+  dataToDailyBonusPaid = false;
 
   lastSpecialOfferTimestamp = GetTimestamp();
   lastSpecialOfferState = SpecialOfferState::show;

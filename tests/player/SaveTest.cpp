@@ -57,6 +57,28 @@ TEST_F(OfflineTitle, TheFirstWinWritesTheWholeProfileInItsOrder) {
   EXPECT_EQ(KeysOf(save["life"]), KeysOf(wanted["life"]));
 }
 
+// A won daily task that the server has not taken keeps whether its coins were paid; older saves and a damaged flag
+// read as not paid.
+TEST_F(OfflineTitle, AWaitingDailyTaskKeepsWhetherItWasPaid) {
+  UserData& user = UserData::instance();
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"id":8,"score":8270,"paid":true})", true},
+      {R"({"id":8,"score":8270})", false},
+      {R"({"id":8,"score":8270,"paid":[1]})", false},
+  };
+  for (const auto& [stored, paid] : cases) {
+    Json save = Json::Parse(FixedSave());
+    save.Set("dataToDailyBonus", stored);
+    Prefs().Set("local_0", save.Indented());
+    user.dataToDailyBonusPaid = !paid;
+    user.LoadFromSave(false);
+    EXPECT_EQ(user.dataToDailyBonus[0], 8) << stored;
+    EXPECT_EQ(user.dataToDailyBonusPaid, paid) << stored;
+    const Json written = Json::Parse(Json::Parse(user.MakeJsonData())["dataToDailyBonus"].AsText());
+    EXPECT_EQ(written.Path("paid").exists(), paid) << stored;
+  }
+}
+
 // Whatever is wrong with the stored text, the profile in memory stays, and the text is kept where no save goes.
 TEST_F(OfflineTitle, ADamagedSaveIsSetAsideAndChangesNothing) {
   UserData& user = UserData::instance();
