@@ -23,7 +23,8 @@ REGISTER_COMPONENT(OpenTaleController);
 
 namespace {
 
-std::string VkPage() { return Service<Environment>().Setting("groupPages")["vk"]["url"].TextOr(""); }
+// The group pages name no VK page at present; the post then goes without one.
+std::string VkPage() { return Service<Environment>().Setting("groupPages").Path("vk/url").TextOr(""); }
 
 }  // namespace
 
