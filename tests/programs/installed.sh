@@ -4,22 +4,7 @@
 # and the icon that were installed.
 set -euo pipefail
 bin=$1
-for tool in Xvfb xdotool; do
-  command -v $tool >/dev/null || { echo "$tool is missing: run scripts/setup check" >&2 && exit 1; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "$1" >&2
-  cat "$work/log" >&2 || true
-  exit 1
-}
+source "$(dirname "$0")/lib/display.bash"
 
 DESTDIR=$work/root cmake --install "$bin/.." --prefix /opt/lindwood >/dev/null
 prefix=$work/root/opt/lindwood
@@ -28,11 +13,7 @@ entry=$prefix/share/applications/lindwood.desktop
 [[ -s $prefix/share/icons/hicolor/256x256/apps/$(sed -n 's/^Icon=//p' "$entry").png ]] || fail "The icon is missing"
 [[ -s $prefix/share/doc/lindwood/NOTICE.md ]] || fail "The notice is missing"
 
-Xvfb -displayfd 3 -screen 0 1400x1400x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break || sleep 0.1; done
-export DISPLAY=:$(head -1 "$work/display")
-
+start_display
 mkdir -p "$work/home" "$work/elsewhere"
 cd "$work/elsewhere"
 HOME=$work/home XDG_DATA_HOME='' XDG_CONFIG_HOME='' ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=1 \
