@@ -3,6 +3,7 @@
 #include "app/audio/AudioManager.h"
 #include "app/native/CountryDetector.h"
 #include "app/native/DeviceInfo.h"
+#include "app/native/DeviceServices.h"
 #include "app/native/NetworkChecker.h"
 #include "app/notifications/AppNotification.h"
 #include "app/settings/SettingsManager.h"
@@ -177,6 +178,23 @@ TEST_F(TitleTest, TheCountryIsRememberedOnlyOnceFound) {
   EXPECT_EQ(ask(), "GB");
   Do("network off");
   EXPECT_EQ(ask(), "GB");
+}
+
+TEST_F(TitleTest, TheShortcutIsAskedForUntilItIsMade) {
+  const auto asked = [&] {
+    int calls = 0;
+    for (const Json lines = Do("journal")["journal"]; const Json& line : lines.items()) {
+      calls += line["call"] == "createShortcut" ? 1 : 0;
+    }
+    return calls;
+  };
+  HomeIcon::Create("example.lindwood", "icon");
+  EXPECT_EQ(SettingsManager::GetSettingValue(shortcutCreated), "false");
+  Do("wait 1");
+  EXPECT_EQ(SettingsManager::GetSettingValue(shortcutCreated), "true");
+  HomeIcon::Create("example.lindwood", "icon");
+  Do("wait 1");
+  EXPECT_EQ(asked(), 1);
 }
 
 TEST_F(TitleTest, RemindersAreScheduledOnLeavingAndCancelledOnReturn) {

@@ -66,6 +66,7 @@ TEST(Binary, ReadsBackWhatWasWrittenAndTrustsNoCount) {
   writer.Write(std::vector<int>{});
   writer.Write(std::vector{1.5f, -2.f});
   writer.Write(std::vector{"one"s, ""s, "три"s});
+  writer.WriteNumericArray(std::vector<std::int16_t>{-3, 7, 300});
   writer.Write(1 << 30);
 
   QVBinaryReader reader(writer.bytes);
@@ -74,6 +75,7 @@ TEST(Binary, ReadsBackWhatWasWrittenAndTrustsNoCount) {
   EXPECT_THAT(reader.ReadIntArray(), ElementsAre());
   EXPECT_THAT(reader.ReadFloatArray(), ElementsAre(1.5f, -2.f));
   EXPECT_THAT(reader.ReadStringArray(), ElementsAre("one", "", "три"));
+  EXPECT_THAT(reader.ReadNumericArray<std::int16_t>(), ElementsAre(-3, 7, 300));
   EXPECT_THROW(reader.ReadIntArray(), Error);
 }
 

@@ -47,8 +47,20 @@ public:
 
   template <class T>
   void Write(const std::vector<T>& array) {
-    Write(static_cast<int>(array.size()));
+    if (!is_need_write_elems(array)) return;
     for (const T& element : array) Write(element);
+  }
+  // The count alone, and whether any elements are to follow it.
+  template <class T>
+  bool is_need_write_elems(const std::vector<T>& array) {
+    Write(static_cast<int>(array.size()));
+    return !array.empty();
+  }
+  // The count and then the elements' images as they lie in memory, one after another.
+  template <BinaryNumber T>
+  void WriteNumericArray(const std::vector<T>& array) {
+    if (!is_need_write_elems(array)) return;
+    bytes.append(reinterpret_cast<const char*>(array.data()), array.size() * sizeof(T));
   }
 
   std::string bytes;

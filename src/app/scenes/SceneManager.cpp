@@ -180,7 +180,7 @@ void SceneManager::TouchControlsSetActive(bool active) {
   mainCamera->node().Get<TouchMove>().SetEnabled(active);
 }
 
-bool SceneManager::GetTouchControlStatus() const { return mainCamera->node().Get<TouchZoom>().enabled(); }
+bool SceneManager::GetTouchControlStatus() const { return mainCamera && mainCamera->node().Get<TouchZoom>().enabled(); }
 
 void SceneManager::LockScreenWhenHudOpen() {
   if (!WindowsManager::instance || IsLevelScene()) return;
