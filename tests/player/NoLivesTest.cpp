@@ -1,5 +1,6 @@
 #include "PlayerTest.h"
 #include "app/util/QVExtension.h"
+#include "engine/sprites/Sprite.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "player/analytics/LogTable.h"
 #include "shop/adverts/AdvertisementManager.h"
@@ -23,6 +24,8 @@ TEST_F(NoLivesWindow, SellsTheMissingLivesInOneStep) {
   const int price = threeLives->price.count(), coins = user.money.coins();
   ASSERT_GE(coins, price);
   Open(2);
+  const Node& window = WindowsManager::instance->OpenedWindows().back()->node();
+  EXPECT_EQ(window.Child("Buy/Picture").Get<Sprite>().spriteName(), "boost_lives_3");
   Do(fmt::format(R"(expect /texts has "2/5"
                     expect /texts has "+3 lives"
                     expect /texts has "Buy {}"
