@@ -1,5 +1,10 @@
+#include <fmt/chrono.h>
 #include "PlayerTest.h"
+
 #include "app/catalogs/Controls.h"
+#include "app/util/QVExtension.h"
+#include "board/Match3.h"
+#include "platform/Clock.h"
 #include "player/analytics/LogTable.h"
 
 namespace {
@@ -87,4 +92,31 @@ TEST_F(AnalyticsRows, AreNeitherKeptNorSentWhenSwitchedOff) {
   Do("pause\nresume\nwait 1");
   EXPECT_THAT(LogTable::jarr, testing::IsEmpty());
   EXPECT_THAT(Uploads(), testing::IsEmpty());
+}
+
+// The server reads the rows by their columns; their dates follow the server's clock once a sync has told it.
+TEST_F(AnalyticsRows, ALevelRowHoldsItsColumnsDatedByTheServersClock) {
+  const auto creation = [](double timestamp) {
+    return Json(fmt::format("{:%Y-%m-%d %H:%M:%S}", QVExtension::TimestampToDateTime(timestamp)));
+  };
+  UserData& user = UserData::instance();
+  user.deltaTime = 0;
+  const Json beforeSync = LogTable::AddTransactionLevel(UsualLevel(3).id, true, false, 2, "Fail", 0, 700, 95,
+                                                        Match3{1, 2, 3, 4}, Match3{5, 6, 7, 8}, true);
+  EXPECT_EQ(beforeSync["creation"], creation(Service<Clock>().UtcSeconds()));
+  std::vector<std::string> columns;
+  for (const auto& [column, value] : beforeSync.members()) columns.push_back(column);
+  EXPECT_THAT(columns,
+              testing::ElementsAre("table", "user_id", "level_id", "real_level", "sid", "currency", "user_level",
+                                   "life_count", "use_boost", "use_turns", "turns", "status", "stars_count",
+                                   "earned_points", "paid", "creation", "device_id", "level_time", "match_3_self",
+                                   "match_line_self", "match_bomb_self", "match_color_self", "match_3_all",
+                                   "match_line_all", "match_bomb_all", "match_color_all", "seed_id", "currency_spent"));
+  EXPECT_EQ(beforeSync["use_boost"], Json("True"));
+  EXPECT_EQ(beforeSync["real_level"], Json("3"));
+  EXPECT_EQ(beforeSync["match_color_all"], Json(8));
+
+  user.deltaTime = 3600;
+  const Json afterSync = LogTable::AddTransactionSpend(1, 2);
+  EXPECT_EQ(afterSync["creation"], creation(QVExtension::GetTimestamp() + 3600.0));
 }

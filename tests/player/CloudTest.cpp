@@ -210,3 +210,20 @@ TEST_F(SocialCloudCopy, TakingTheCopyAppliesAllOfItOrNothing) {
   EXPECT_EQ(Json::Parse(Prefs().Get("vk_12345"))["money"]["currency"], Json("500")) << "saved, not to the cloud";
   EXPECT_EQ(user.cloudMoneyTmp, 0);
 }
+
+// An older or cut-off copy lacks the last parts: they read as off and 0.
+TEST_F(SocialCloudCopy, AShortCopyReadsItsMissingPartsAsOff) {
+  UserData& user = UserData::instance();
+  user.supersaleRewardGiven = true;
+  PutCloudCopy("lindwood12345", R"(auth_save@{"currency": "500"}@{"1": "9"})");
+  CloudDelegate::instance->LoadFromCloud("lindwood12345");
+  Do(R"(until /windows ["CloudWindowController"]
+        tap Landscape/Cloud/Choose
+        until /windows [])");
+  EXPECT_EQ(user.money.coins(), 500);
+  EXPECT_EQ(user.boosts.GetValue(1), 9);
+  EXPECT_FALSE(user.bulbulyatorActive);
+  EXPECT_EQ(user.dailyBonusGrade, 0);
+  EXPECT_FALSE(user.supersaleRewardGiven);
+  EXPECT_TRUE(user.tutorial.TestScenarioPassed(0));
+}

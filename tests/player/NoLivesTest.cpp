@@ -1,7 +1,10 @@
 #include "PlayerTest.h"
 #include "app/util/QVExtension.h"
+#include "engine/sprites/Sprite.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "player/analytics/LogTable.h"
+#include "shop/adverts/AdvertisementManager.h"
+#include "ui/windows/WindowController.h"
 #include "ui/windows/WindowsManager.h"
 
 class NoLivesWindow : public TitleTest {
@@ -21,6 +24,8 @@ TEST_F(NoLivesWindow, SellsTheMissingLivesInOneStep) {
   const int price = threeLives->price.count(), coins = user.money.coins();
   ASSERT_GE(coins, price);
   Open(2);
+  const Node& window = WindowsManager::instance->OpenedWindows().back()->node();
+  EXPECT_EQ(window.Child("Buy/Picture").Get<Sprite>().spriteName(), "boost_lives_3");
   Do(fmt::format(R"(expect /texts has "2/5"
                     expect /texts has "+3 lives"
                     expect /texts has "Buy {}"
@@ -61,4 +66,39 @@ TEST_F(NoLivesWindow, WithoutTheCoinsOpensTheBankInstead) {
   EXPECT_EQ(user.life.count, 0);
   EXPECT_EQ(user.money.coins(), 0);
   EXPECT_THAT(State("/windows").items(), testing::Not(testing::Contains(Json("NoLivesWindowController"))));
+}
+
+// The advert pays one life, however many are missing; a failed one says so and offers the window again.
+TEST_F(NoLivesWindow, AnAdvertGivesOneLife) {
+  UserData& user = UserData::instance();
+  Open(1);
+  Do(R"(next advert failure
+        tap VideoButton
+        until /windows ["AlertWindowController"]
+        until /busy false
+        wait 1
+        tap WindowAlert/Ok
+        until /windows ["NoLivesWindowController"])");
+  EXPECT_EQ(user.life.count, 1);
+
+  Do("next advert success\ntap VideoButton\nuntil /windows []");
+  EXPECT_EQ(user.life.count, 2);
+}
+
+// Without an advert to show, the buy option stands alone in the middle.
+TEST_F(NoLivesWindow, WithoutAnAdvertOnlyTheBuyOptionShows) {
+  const auto options = [this](int lives) {
+    Open(lives);
+    const Node& window = WindowsManager::instance->OpenedWindows().back()->node();
+    const std::pair<bool, float> shown{window.FindChild("Ask")->IsActive(), window.FindChild("Buy")->position.x};
+    WindowsManager::instance->CloseAllOpened();
+    Do("until /windows []");
+    return shown;
+  };
+  const auto [askWithAdvert, buyWithAdvert] = options(3);
+  EXPECT_TRUE(askWithAdvert);
+  AdvertisementManager::Instance().SetNullAdvertisement();
+  const auto [askWithout, buyWithout] = options(3);
+  EXPECT_FALSE(askWithout);
+  EXPECT_FLOAT_EQ(buyWithout, buyWithAdvert - 130);
 }

@@ -6,6 +6,8 @@
 #include "player/server/RequestSync.h"
 #include "player/server/Requests.h"
 #include "player/server/Server.h"
+#include "social/friends/FriendData.h"
+#include "social/friends/FriendsManager.h"
 #include "social/platforms/PlatformCurrent.h"
 
 using namespace QVSAPI;
@@ -353,4 +355,86 @@ TEST_F(TitleTest, ASyncOnAnUnknownPlatformKeepsTheBackend) {
   const std::vector<Json> syncs = ServerCalls(Do("journal")["journal"].items(), "mobile_sync/default");
   ASSERT_FALSE(syncs.empty());
   EXPECT_EQ(syncs.back()["host"], Json("game-vk.sandbox.invalid"));
+}
+
+// What each module sends before the common tail: the server reads its fields by these names, in this order.
+TEST_F(SignedRequests, EachModuleSendsItsOwnFieldsFirst) {
+  UserData::instance().uid = "u9";
+  const std::pair<Query, const char*> cases[] = {
+      {RequestDailyBonus::GetDailyBonusQuery("77"), "method=mobile_daily_bonus&action=get&pid=77"},
+      {RequestDailyBonus::GetTaskDataQuery("77", "[[3,1]]"),
+       "method=mobile_daily_bonus&action=set&pid=77&data=[[3,1]]"},
+      {RequestDailyBonus::GetDropStatusQuery("77", "[5]"), "method=mobile_daily_bonus&action=set&pid=77&drop=[5]"},
+      {RequestDailyBonus::GetRatingQuery("77"), "method=mobile_daily_bonus&action=top&pid=77"},
+      {RequestFriends::GetGetQuery("77"), "method=mobile_contacts&action=get&pid=77"},
+      {RequestFriends::GetTopQuery("77", "4"), "method=mobile_contacts&action=top&pid=77&level=4"},
+      {RequestFriends::GetOutrunQuery("77", 4, 900),
+       "method=mobile_contacts&action=previous_score&pid=77&level=4&point=900"},
+      {RequestMarket::GetDailyBonusQuery("u9"), "method=mobile_market&action=daily_bonus&uid=u9"},
+      {RequestMarket::GetWeeklyBonusQuery("u9"), "method=mobile_market&action=weekly_bonus&uid=u9"},
+      {RequestSettings::GetVersion(), "method=mobile_settings&action=get_app_version&platform=and"},
+      {RequestVirality::GetAskLifeQuery("u9", "1,2"),
+       "method=mobile_virality&action=ask_life&virality_id=1&uid=u9&pids=1,2"},
+      {RequestVirality::GetGiveLifeQuery("u9", "1"),
+       "method=mobile_virality&action=give_life&virality_id=20&uid=u9&pids=1"},
+      {RequestVirality::GetAskKeysQuery("u9", "1", 3),
+       "method=mobile_virality&action=ask_unlock&uid=u9&pids=1&zone_id=3"},
+      {RequestVirality::GetQuery("u9"), "method=mobile_virality&action=get&uid=u9"},
+      {RequestVirality::PostQuery("u9", RequestVirality::ACTION_ACCEPT, "11,12"),
+       "method=mobile_virality&action=accept&uid=u9&ids=11,12"},
+      {RequestVirality::SetFilterQuery("u9", RequestVirality::ACTION_SET_FILTER, FilterType::APP_FRIEND, "1"),
+       "method=mobile_virality&action=set_filter&uid=u9&id_filter=2&success=yes&pids=1"},
+      {RequestVirality::GetFilterQuery("u9", RequestVirality::ACTION_GET_FILTER, FilterType::NOT_APP_FRIEND, "", 1),
+       "method=mobile_virality&action=get_filter&uid=u9&offline_pids=&id_filter=1&count=1"},
+  };
+  for (const auto& [query, fields] : cases) {
+    const std::string sent = query.GetString();
+    EXPECT_EQ(sent.substr(1, sent.find("&format=") - 1), fields);
+  }
+
+  // The filter lists every friend, and the mailbox's answers every message, joined by commas.
+  FriendsManager::friendsList.clear();
+  RequestVirality::GetFilter(FilterType::APP_FRIEND, 1, nullptr);
+  for (const char* id : {"501", "502"}) {
+    FriendsManager::friendsList.push_back(
+        std::make_shared<FriendData>(Json::Object({{"level", 1}, {"platform_id", id}})));
+  }
+  RequestVirality::GetFilter(FilterType::APP_FRIEND, 1, nullptr);
+  RequestVirality::Accept("11,12", nullptr);
+  Do("wait 0.5");
+  const std::vector<Json> journal = Do("journal")["journal"].items();
+  const std::vector<Json> filters = ServerCalls(journal, "mobile_virality/get_filter");
+  ASSERT_GE(filters.size(), 2);
+  EXPECT_EQ(filters[filters.size() - 2]["offline_pids"], Json(""));
+  EXPECT_EQ(filters.back()["offline_pids"], Json("501,502"));
+  EXPECT_EQ(ServerCalls(journal, "mobile_virality/accept").back()["ids"], Json("11,12"));
+}
+
+// A device without an id takes the first one that a reply names, and keeps it.
+TEST_F(SignedRequests, ADeviceWithoutAnIdTakesTheOneAReplyNames) {
+  SharedPrefs::SetUniqueId("");
+  Server::TryParseUniqueId("not json");
+  Server::TryParseUniqueId(R"({"response": {"data": {"user": {"device_id": ""}}}})");
+  EXPECT_EQ(SharedPrefs::UniqueId(), "");
+  Server::TryParseUniqueId(R"({"response": {"data": {"user": {"device_id": "d7"}}}})");
+  EXPECT_EQ(SharedPrefs::UniqueId(), "d7");
+  EXPECT_EQ(Prefs().Get("uniqueId"), "d7");
+  Server::TryParseUniqueId(R"({"response": {"data": {"user": {"device_id": "d8"}}}})");
+  EXPECT_EQ(SharedPrefs::UniqueId(), "d7");
+
+  // The daily quests' rating does not wait for an id.
+  SharedPrefs::SetUniqueId("");
+  RequestDailyBonus::GetRatingInfo("77", nullptr);
+  Do("wait 0.5");
+  EXPECT_EQ(ServerCalls(Do("journal")["journal"].items(), "mobile_daily_bonus/top").back()["device_id"], Json(""));
+}
+
+TEST(SyncReplyAddresses, NameTheirLibraryZoneAndLanguage) {
+  const std::string library = "https://cdn.example/lib_42_en_1.zip", zone = "https://cdn.example/zone_1700_3_2.zip";
+  EXPECT_EQ(RequestSyncParser::GetLibraryId(library), "42");
+  EXPECT_EQ(RequestSyncParser::GetLibraryLanguage(library), "en");
+  EXPECT_EQ(RequestSyncParser::GetZoneId(zone), "3");
+  EXPECT_EQ(RequestSyncParser::GetZoneTimestamp(zone), "1700");
+  EXPECT_EQ(RequestSyncParser::GetLibraryId("https://cdn.example/other.zip"), "");
+  EXPECT_EQ(RequestSyncParser::GetLibraryUrl(Json::Parse(R"({"data": {"library_url": "u"}})")), "u");
 }

@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/input/Collider.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Label.h"
 #include "level/catalogs/BoostLibrary.h"
@@ -75,6 +76,10 @@ void NoLivesWindowController::LoadMarketItem() {
   buyCountLabel->SetText(
       Text::Replace(Translated("window-no-lives-buy"), "{num}", std::to_string(boostItem->price.count())));
   buyLabel->SetText(LocaleManager::instance().GetItem("window-no-lives-plus", "{n}", missing));
+  // The heart shows as many lives as are sold.
+  if (const Ref<Node> picture = node().FindChild("Buy/Picture")) {
+    picture->Get<Sprite>().SetSprite(fmt::format("boost_lives_{}", missing));
+  }
 }
 
 void NoLivesWindowController::HideAdvertOption() {

@@ -5,7 +5,6 @@
 #include "app/diagnostics/DebugLogger.h"
 #include "app/native/DeviceInfo.h"
 #include "app/settings/SettingsManager.h"
-#include "app/settings/SharedPrefs.h"
 #include "app/util/QVExtension.h"
 #include "base/Log.h"
 #include "base/Service.h"
@@ -14,6 +13,7 @@
 #include "player/UserData.h"
 #include "player/analytics/LogTable.h"
 #include "player/server/RequestSync.h"
+#include "player/server/Server.h"
 #include "social/friends/FriendsManager.h"
 #include "social/platforms/PlatformCurrent.h"
 #include "social/platforms/PlatformLocal.h"
@@ -41,14 +41,6 @@ Json ReadResponse(const std::string& text) {
     return response;
   }
   return {};
-}
-
-void AdoptDeviceId(const Json& response) {
-  if (!SharedPrefs::UniqueId().empty() || SharedPrefs::isInvoked) return;
-  const std::string deviceId = response.Path("data/user/device_id").TextOr("");
-  if (deviceId.empty()) return;
-  SharedPrefs::SetUniqueId(deviceId);
-  SharedPrefs::Save(SharedPrefs::DIRECTORY, SharedPrefs::FILE_NAME, deviceId);
 }
 
 // A reply without a time leaves the clock as it was.
@@ -140,7 +132,7 @@ void PlatformBase::OnSyncGet(QVSAPI::ResponseStatus status, const std::string& t
 
   const auto merge = std::make_shared<Action>([this, response] { Merge(response); });
   try {
-    AdoptDeviceId(response);
+    QVSAPI::Server::TryParseUniqueId(text);
     const Json& address = response.Path(Service<Environment>().development ? "data/try_lib_url" : "data/lib_url");
     LibraryManager::instance->UpdateLibrary(address.AsText(), [merge] { CallOnce(*merge); });
   } catch (const std::exception& error) {
