@@ -132,6 +132,36 @@ TEST_F(BoardRulesTest, AntilineGarbageStopsALine) {
   for (int col = 1; col < 7; ++col) EXPECT_FALSE(BoardDriver::Cell(0, col)->gem) << col;
 }
 
+// A blast has no colour, so a coloured shell gives way to it; a pearl shell loses a layer to every hit, also one that
+// the fetter over it takes.
+TEST_F(BoardRulesTest, CellLayersGiveWay) {
+  struct Case {
+    const char* name;
+    Placed placed;
+    std::pair<int, int> cell;
+    std::function<bool(const CellData&)> afterwards;
+  };
+  const Case cases[] = {
+      {"a shell of colour 3 in a line's way",
+       {{{0, 0}, "5-"}, {{0, 5}, "c3"}},
+       {0, 5},
+       [](const CellData& cell) { return !cell.shell; }},
+      {"a pearl shell under a fetter in the match",
+       {{{0, 0}, "5pf"}},
+       {0, 0},
+       [](const CellData& cell) { return !cell.shellPearl && !cell.hasFetter && cell.gem; }},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    Placed placed = one.placed;
+    placed.insert({{{0, 1}, "5"}, {{1, 2}, "5"}});
+    Open(StillBoard(placed));
+    Swap(*driver, {1, 2}, {0, 2});
+    Settle();
+    EXPECT_TRUE(one.afterwards(*BoardDriver::Cell(one.cell.first, one.cell.second)));
+  }
+}
+
 // Queued actions run strictly in the order added, each once its own time is out and all ahead of it have run; adding
 // runs nothing. An animation that has not arrived holds its own list, and a colour bomb's ray every timed one.
 TEST_F(BoardRulesTest, QueuedActionsRunInTheirOrder) {
