@@ -162,6 +162,41 @@ TEST_F(BoardRulesTest, CellLayersGiveWay) {
   }
 }
 
+// A colour converter gives what comes out of it any colour of the level, and a chameleon another one. Both leave a
+// bird, a timer bomb and a nut their colours, and a chameleon a pet's food too.
+TEST_F(BoardRulesTest, GemsThatMayTakeANewColour) {
+  struct Case {
+    const char* name;
+    const char* settings;
+    const char* word;
+    bool atConverter, byChameleon;
+  };
+  const Case cases[] = {
+      {"a simple gem", "", "o", true, true},
+      {"food", "", "w", true, false},
+      {"a bird", "goal birds 1\n", "1b", false, false},
+      {"a timer bomb", "goal timer-bombs 1\n", "1!", false, false},
+      {"a nut", "", "n", false, false},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    Open(fmt::format("moves 20\ncolors 1 2 3 4 5\n{}board\no o o\n{} o o\no o o", one.settings, one.word));
+    CellData* cell = BoardDriver::Cell(1, 0);
+    cell->hasPortalColorConverter = true;
+    const auto changes = [cell](const std::function<void()>& recolour) {
+      std::set<int> colours{cell->gem->colorId()};
+      for (int pass = 0; pass < 20; ++pass) {
+        recolour();
+        colours.insert(cell->gem->colorId());
+      }
+      return colours.size() > 1;
+    };
+    PlayPanel& board = *PlayPanel::instance;
+    EXPECT_EQ(changes([&] { board.ProcessPortalColorConvertion(cell); }), one.atConverter);
+    EXPECT_EQ(changes([&] { board.ChangeCellColorToRandom(cell); }), one.byChameleon);
+  }
+}
+
 // Queued actions run strictly in the order added, each once its own time is out and all ahead of it have run; adding
 // runs nothing. An animation that has not arrived holds its own list, and a colour bomb's ray every timed one.
 TEST_F(BoardRulesTest, QueuedActionsRunInTheirOrder) {
