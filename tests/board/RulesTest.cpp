@@ -1,5 +1,6 @@
 // The board's rules, each shown on a small board where nothing falls after a match.
 
+#include "app/catalogs/Controls.h"
 #include "board/PlayPanel.h"
 #include "driver/board/BoardDriver.h"
 #include "level/LevelData.h"
@@ -120,6 +121,23 @@ TEST_F(BoardRulesTest, ALandingMatchWaitsForTheGemsStillFalling) {
   EXPECT_EQ(PlayPanel::match3All.matchLine, 1);
   EXPECT_EQ(PlayPanel::match3Self.matchLine, 0);
   EXPECT_EQ(BoardDriver::Cell(5, 0)->gem->kindId(), GemLibrary::ID_LINE);
+}
+
+// A bomb blasts its square twice: at once, and again once the board has calmed, waiting between them as a pulsing
+// bomb that no other hit can reach. Each blast scores the whole square; the gems in it score nothing of their own.
+TEST_F(BoardRulesTest, ABombBlastsTwice) {
+  // Two rows, so that nothing but the bomb itself falls between the blasts.
+  Open("moves 20\ncolors 1 2 3 4 5\ngenerators marked\nboard\n1 5+ 3 5 1 2 3\n3 4 5 2 3 4 1");
+  Swap(*driver, {1, 2}, {0, 2});
+  const auto waits = [] {
+    const GemPtr& gem = BoardDriver::Cell(0, 1)->gem;
+    return gem && gem->kindId() == GemLibrary::ID_SECONDARY_BOMB && gem->isHitLocked();
+  };
+  EXPECT_TRUE(driver->WaitUntil(waits, 2)) << "the bomb did not wait for its second blast";
+  Settle();
+  for (const GemPtr& gem : PlayPanel::instance->level->gems.list) EXPECT_TRUE(GemLibrary::IsSimpleItem(gem->libItem));
+  // A three of simple gems worth 10, and two blasts of nine cells.
+  EXPECT_EQ(PlayPanel::instance->level->score, 30 + 2 * Controls::instance->bombHitScoreCoef * 9 * 10);
 }
 
 // A line gem's blast stops at anti-line garbage, which it takes with it, and runs on to the edge the other way.
