@@ -103,6 +103,19 @@ TEST_F(BoardRulesTest, AMatchLeavesTheSpecialGemOfItsShape) {
   }
 }
 
+// A quick drag that ends two rows down and one across names that cell, which is no neighbour: the swap is tried and
+// refused.
+TEST_F(BoardRulesTest, ADragPastTheNeighboursSwapsNothing) {
+  Open(StillBoard({}));
+  const Json before = State("/board/cells");
+  driver->Drag(BoardDriver::PointOf(BoardDriver::Cell(1, 1)), BoardDriver::PointOf(BoardDriver::Cell(3, 2)), 1);
+  EXPECT_TRUE(PlayPanel::instance->interactionAllowed()) << "a swap was started";
+  EXPECT_THAT(State("/sounds").items(), testing::Contains(Json("gem_change")));
+  Settle();
+  EXPECT_EQ(State("/board/cells"), before);
+  EXPECT_EQ(PlayPanel::instance->level->turnLeftCount, 20);
+}
+
 // A gem that lands in a line of three while a fourth of its colour is still falling into that line waits for it, and
 // the four then make a line gem. Only the player's own match counts as theirs.
 TEST_F(BoardRulesTest, ALandingMatchWaitsForTheGemsStillFalling) {
