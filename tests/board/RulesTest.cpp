@@ -228,6 +228,26 @@ TEST_F(BoardRulesTest, GemsThatMayTakeANewColour) {
   }
 }
 
+// Once the goals are met with moves left, the special gems left on the board fire one calm after another in reading
+// order, and only then do the moves left turn into the winning bonus.
+TEST_F(BoardRulesTest, TheSpecialGemsLeftFireBeforeTheBonus) {
+  std::string text = StillBoard({{{0, 1}, "5"}, {{1, 2}, "5"}, {{0, 0}, "5"}, {{3, 0}, "1-"}, {{4, 3}, "*"}});
+  text.insert(text.find("board"), "stars 10 20 30\ngoal gems purple 3\n");
+  Open(text);
+  const GemPtr line = BoardDriver::Cell(3, 0)->gem, colorBomb = BoardDriver::Cell(4, 3)->gem;
+  Swap(*driver, {1, 2}, {0, 2});
+  std::optional<int> lineGone, colorBombGone, bonus;
+  for (int tick = 0; tick < 60 * 20 && !bonus; ++tick) {
+    Tick();
+    if (!lineGone && !line->libItem) lineGone = tick;
+    if (!colorBombGone && !colorBomb->libItem) colorBombGone = tick;
+    if (PlayPanel::instance->level->turnLeftCount == 0) bonus = tick;
+  }
+  ASSERT_TRUE(lineGone && colorBombGone && bonus);
+  EXPECT_LT(*lineGone, *colorBombGone);
+  EXPECT_LT(*colorBombGone, *bonus);
+}
+
 // Queued actions run strictly in the order added, each once its own time is out and all ahead of it have run; adding
 // runs nothing. An animation that has not arrived holds its own list, and a colour bomb's ray every timed one.
 TEST_F(BoardRulesTest, QueuedActionsRunInTheirOrder) {
