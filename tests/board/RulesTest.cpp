@@ -1,4 +1,4 @@
-// The board's rules, each shown on a small board where nothing falls after a match.
+// The board's rules, each on a small board laid out by hand, through real input where the player is involved.
 
 #include "app/catalogs/Controls.h"
 #include "board/PlayPanel.h"
