@@ -150,10 +150,11 @@ void PlayPanel::ProcessPortalColorConvertion(CellData* cell) {
   if (cell->hasPortalColorConverter && CanBeRecoloured(cell->gem)) Recolour(cell->gem, level->levelLib->colors);
 }
 
+// A nut's colour is that of its state, and stays so.
 bool PlayPanel::CanBeRecoloured(const GemPtr& gem) const {
   static constexpr int kKeepTheirColour[] = {GemLibrary::ID_BIRD, GemLibrary::ID_SECONDARY_BOMB,
                                              GemLibrary::ID_TIMER_BOMB};
-  return gem && gem->isColored() && !Contains(kKeepTheirColour, gem->kindId()) && !gem->IsNut && !IsPetFood(gem);
+  return gem && gem->isColored() && !Contains(kKeepTheirColour, gem->kindId()) && !gem->IsNut;
 }
 
 void PlayPanel::Recolour(GemPtr gem, const std::vector<int>& colorIds) {

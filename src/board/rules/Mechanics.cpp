@@ -95,7 +95,8 @@ void PlayPanel::DoChameleonAction() {
 }
 
 void PlayPanel::ChangeCellColorToRandom(CellData* cell) {
-  if (!CanBeRecoloured(cell->gem)) return;
+  // Unlike a colour converter, a chameleon leaves a pet's food as it is.
+  if (!CanBeRecoloured(cell->gem) || IsPetFood(cell->gem)) return;
   std::vector<int> otherColors = level->levelLib->colors;
   std::erase(otherColors, cell->gem->colorId());
   Recolour(cell->gem, otherColors);
