@@ -59,6 +59,21 @@ TEST_F(CatalogsTest, TheNextLevelIsTheOpenSuccessorOrOneWonBefore) {
   EXPECT_EQ(IdAfter(13), 0);
 }
 
+// Behind a shut successor the search looks at twenty more unplayed levels, and no further.
+TEST_F(CatalogsTest, TheSearchForTheNextLevelGivesUpAfterTwentyMisses) {
+  Json levels = Json::Array();
+  for (int dot = 1; dot <= 23; ++dot) {
+    Json level = Json::Object({{"id", dot}, {"dotID", dot}, {"type", "usual"}});
+    if (dot == 2) level.Set("needs", Json::Parse(R"({"_levels": {"items": [99]}})"));
+    levels.Push(std::move(level));
+  }
+  Read<LevelLibrary>(levels.Compact())->Init();
+  Win(23);
+  EXPECT_EQ(IdAfter(1), 0);
+  Win(22);
+  EXPECT_EQ(IdAfter(1), 22);
+}
+
 TEST_F(CatalogsTest, ZoneQueriesBearWithEmptyZonesAndUnknownLevels) {
   Read<LevelLibrary>(
       R"([{"id": 1, "dotID": 1, "type": "usual"}, {"id": 2, "dotID": 5, "type": "quest"}, {"id": 3, "dotID": 5}])")

@@ -187,6 +187,19 @@ TEST_F(MechanicsTest, TheIvyLetsGoWithItsLastLeg) {
 
 // The good pet grows a phase when its goal of nine passes 2, 4, 6 and 8: two clips in a row each time. The counter
 // goes on past the goal.
+// A creature's counter tells its listeners on the next frame, once per catch, with the count as it is by then.
+TEST_F(MechanicsTest, ACreatureGoalIsToldOfEachCatchOnTheNextFrame) {
+  Open("moves 20\ncolors 1 2 3 4\nboard\no o o o\no o o o\no o o o\no o o o");
+  MechanicsConditionData& ivy = Level().ivyMechanicsConditionData;
+  std::vector<int> told;
+  ivy.onCollectedCountChange.Add(Forever(), [&](int count) { told.push_back(count); });
+  ivy.IncreaseCollectedCount();
+  ivy.IncreaseCollectedCount();
+  EXPECT_THAT(told, testing::IsEmpty());
+  for (int tick = 0; tick < 5; ++tick) driver->Tick(1);
+  EXPECT_THAT(told, testing::ElementsAre(2, 2));
+}
+
 TEST_F(MechanicsTest, TheGoodPetGrowsWithItsGoal) {
   Open(
       "moves 20\ncolors 1 2 3 4\ngoal spheres 9\nrefill spheres 0.3 max 12\nboard\n"

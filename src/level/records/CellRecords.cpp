@@ -29,8 +29,8 @@ void FieldCellStruct::Members(RecordIO& io) {
 }
 
 CustomFillColorStruct::CustomFillColorStruct(const Json& source)
-    : row(source["y"].AsInt()),
-      col(source["x"].AsInt()),
+    : row(source["y"].IntOr(0)),
+      col(source["x"].IntOr(0)),
       gem(source["gem_id"].IntOr(0)),
       color(source["color_id"].IntOr(0)) {}
 

@@ -10,27 +10,27 @@
 
 namespace {
 
-// Visits the lists, with their stored names, in the order in which goals are looked up and listed.
+// Visits the lists in the order in which goals are looked up and listed.
 template <class Conditions, class Visit>
 void ForEachList(Conditions& all, Visit visit) {
-  visit("guide", all.guide);
-  visit("shell", all.shell);
-  visit("color", all.color);
-  visit("colorBird", all.colorBird);
-  visit("bird", all.bird);
-  visit("timerBomb", all.timerBomb);
-  visit("goods", all.goods);
-  visit("bads", all.bads);
-  visit("mouses", all.mouses);
-  visit("ivies", all.ivies);
-  visit("nuts", all.nuts);
-  visit("bubble", all.bubble);
-  visit("ravel", all.ravel);
-  visit("colorbomb", all.colorbomb);
-  visit("hpolosat", all.hpolosat);
-  visit("vpolosat", all.vpolosat);
-  visit("bomb", all.bomb);
-  visit("pearl", all.pearl);
+  visit(all.guide);
+  visit(all.shell);
+  visit(all.color);
+  visit(all.colorBird);
+  visit(all.bird);
+  visit(all.timerBomb);
+  visit(all.goods);
+  visit(all.bads);
+  visit(all.mouses);
+  visit(all.ivies);
+  visit(all.nuts);
+  visit(all.bubble);
+  visit(all.ravel);
+  visit(all.colorbomb);
+  visit(all.hpolosat);
+  visit(all.vpolosat);
+  visit(all.bomb);
+  visit(all.pearl);
 }
 
 // The icon of the first of these keys that the goal counts.
@@ -115,7 +115,7 @@ void RavelLevelCondition::Load(const Json& source) {
 LevelConditions::LevelConditions(const Json& source) {
   for (const Json& entry : ItemsOrNone(source.Path("condition_list"))) {
     if (!entry.Has("type")) continue;
-    ForEachList(*this, [&]<class Goal>(std::string_view, List<Goal>& list) {
+    ForEachList(*this, [&]<class Goal>(List<Goal>& list) {
       if (entry["type"].AsInt() != Goal::kKind) return;
       auto goal = std::make_shared<Goal>();
       goal->Import(entry);
@@ -124,12 +124,16 @@ LevelConditions::LevelConditions(const Json& source) {
   }
 }
 
+// The stored order differs from the order of look-up: the pearls come third.
 void LevelConditions::Members(RecordIO& io) {
-  ForEachList(*this, [&](std::string_view name, auto& list) { io(name, list); });
+  io("guide", guide)("shell", shell)("pearl", pearl)("color", color)("colorBird", colorBird)("bird", bird);
+  io("timerBomb", timerBomb)("mouses", mouses)("ivies", ivies)("goods", goods)("bads", bads)("nuts", nuts);
+  io("bubble", bubble)("ravel", ravel)("colorbomb", colorbomb)("hpolosat", hpolosat)("vpolosat", vpolosat);
+  io("bomb", bomb);
 }
 
 std::vector<ConditionPtr> LevelConditions::allConditions() const {
   std::vector<ConditionPtr> all;
-  ForEachList(*this, [&](std::string_view, const auto& list) { all.insert(all.end(), list.begin(), list.end()); });
+  ForEachList(*this, [&](const auto& list) { all.insert(all.end(), list.begin(), list.end()); });
   return all;
 }
