@@ -2,8 +2,10 @@
 #include "engine/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "ui/BaseUI.h"
 #include "ui/widgets/ButtonBehaviours.h"
 #include "ui/widgets/Digits.h"
 #include "ui/widgets/InfiniteList.h"
@@ -19,7 +21,114 @@ TEST(PooledList, ScalesItsItemsToTheShapeOfTheScreen) {
   }
 }
 
+TEST(SceneInterface, ScalesItsPanelByTheWidthOfTheScreen) {
+  const std::pair<int, float> cases[] = {{320, 0.45f}, {321, 0.75f}, {639, 0.75f}, {640, 1}, {1280, 1}, {1281, 1.5f}};
+  for (const auto& [width, scale] : cases) EXPECT_EQ(BaseUI::PanelScale(width), scale) << width;
+}
+
+namespace {
+
+// Notes the entry that its pooled item was given.
+class ShownEntry : public Component {
+public:
+  int entry = -1;
+
+protected:
+  void OnCreate() override {
+    node().Get<InfiniteItemBehaviorQV>().loadProcess = [this](const std::any& data) {
+      entry = std::any_cast<int>(data);
+    };
+  }
+};
+REGISTER_COMPONENT(ShownEntry);
+
+}  // namespace
+
 using Widgets = TitleTest;
+
+TEST_F(Widgets, APooledListFillsTheItemsThatItHasEntriesFor) {
+  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
+  Node& sample = Build(R"(<node><InfiniteItemBehaviorQV grid="Contents"/><ShownEntry/>
+                            <node name="Contents"><Widget size="300 200"/></node></node>)");
+  const Prefab item{sample.name};
+  Destroy(sample);
+  Node& row = Build(R"(
+    <node>
+      <InfiniteListPopulatorQV grid="View/Row" draggablePanel="View" leftBorder="Border" poolSize="4"/>
+      <node name="Border" at="-300 0"/>
+      <node name="View">
+        <Panel clip="600 200"/><Collider size="600 200"/><ScrollView content="Row"/>
+        <node name="Row"><Grid/></node>
+      </node>
+    </node>)",
+                    &panel);
+  auto& list = row.Get<InfiniteListPopulatorQV>();
+  list.SetItemTemplate(item);
+  const auto entries = [](int count) {
+    InfiniteListPopulatorQV::Entries made;
+    for (int i = 0; i < count; ++i) made.emplace_back(i);
+    return made;
+  };
+  // What each pool item shows; -1 for one that is switched off.
+  const auto shown = [&] {
+    std::vector<int> items;
+    for (const auto& pooled : list.itemsPool)
+      items.push_back(pooled->node().IsActive() ? pooled->node().Get<ShownEntry>().entry : -1);
+    return items;
+  };
+  list.InitTableView(entries(2), 0);
+  EXPECT_EQ(shown(), (std::vector{0, 1, -1, -1}));
+  list.InitTableView(entries(6), 0);
+  EXPECT_EQ(shown(), (std::vector{0, 1, 2, 3}));
+  list.InitTableView(entries(10), 5);
+  EXPECT_EQ(shown(), (std::vector{5, 6, 7, 8}));
+  list.InitTableView(entries(10), 8);
+  EXPECT_EQ(shown(), (std::vector{8, 9, -1, -1}));
+  list.poolSize = 0;
+  list.Load(std::vector<int>{});
+  EXPECT_TRUE(list.itemsPool.empty());
+  Do("wait 1");
+}
+
+TEST_F(Widgets, DelimitedLabelsKeepTheirMarginAfterWhatIsPrinted) {
+  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
+  Node& row = Build(R"(
+    <node><DelimitedLabelsController/>
+      <node name="LabelLeft"><Label style="body" size="300 40"/></node>
+      <node name="LabelDelimiter"><Label style="body" text="/" size="300 40"/></node>
+      <node name="LabelRight"><Label style="body" size="300 40"/></node>
+    </node>)",
+                    &panel);
+  auto& labels = row.Get<DelimitedLabelsController>();
+  const auto gaps = [&] {
+    const float left = labels.GetLabelPositionX("LabelLeft"), middle = labels.GetLabelPositionX("LabelDelimiter");
+    return std::pair(middle - left - labels.GetLabelWidth("LabelLeft"),
+                     labels.GetLabelPositionX("LabelRight") - middle - labels.GetLabelWidth("LabelDelimiter"));
+  };
+  labels.SetLeftValue("10");
+  labels.SetRightValue("25");
+  EXPECT_EQ(gaps(), std::pair(5.f, 5.f));
+  EXPECT_LT(labels.GetLabelWidth("LabelLeft"), 100) << "the printed text, not the label's box";
+  const float before = labels.GetLabelPositionX("LabelDelimiter");
+  labels.SetLeftValue("100000");
+  EXPECT_GT(labels.GetLabelPositionX("LabelDelimiter"), before);
+  labels.SetDelimiterMargin(12);
+  EXPECT_EQ(gaps(), std::pair(12.f, 12.f));
+}
+
+TEST_F(Widgets, TitleBackgroundsFitTheirLabels) {
+  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
+  Node& title = Build(R"(<node><Sprite sprite="well" size="10 60"/><WindowTitle/>
+                           <node name="TitleLabel"><Label style="body" size="240 40"/></node></node>)",
+                      &panel);
+  Node& plain = Build(R"(<node><BaseWindowController titleText="Text" titleBackground="Back"/>
+                           <node name="Back"><Sprite sprite="well" size="10 60"/></node>
+                           <node name="Text"><Label style="body" size="240 40"/></node></node>)",
+                      &panel);
+  Tick();
+  EXPECT_EQ(title.Get<Sprite>().size.x, 340);
+  EXPECT_EQ(plain.Child("Back").Get<Sprite>().size.x, 300);
+}
 
 TEST_F(Widgets, AListThatGoesEarlyGivesTheScreenBackItsTurns) {
   Tolerate("item template is not assigned");
