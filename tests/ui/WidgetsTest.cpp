@@ -6,10 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "ui/BaseUI.h"
+#include "ui/widgets/ActivatableSprite.h"
 #include "ui/widgets/ButtonBehaviours.h"
 #include "ui/widgets/Digits.h"
 #include "ui/widgets/InfiniteList.h"
 #include "ui/widgets/Labels.h"
+#include "ui/widgets/MeshesOptimization.h"
 
 TEST(PooledList, ScalesItsItemsToTheShapeOfTheScreen) {
   const std::tuple<int, int, float> cases[] = {{1080, 1920, 1.3486f}, {720, 1280, 1.1379f}, {1440, 2560, 1.4539f},
@@ -187,4 +189,56 @@ TEST_F(Widgets, ASwitchFollowsItsToggleAlsoWhenCodeTurnsIt) {
   EXPECT_EQ(icon.spriteName(), "switch_nonactive");
   control.Get<Toggle>().SetValue(true);
   EXPECT_EQ(icon.spriteName(), "switch_active");
+}
+
+TEST_F(Widgets, EachActivationBringsABrightLookThatFliesToItsPlace) {
+  Node& decoration = Build(R"(
+    <node><ActivatableSprite spriteDisabled="Skin/Digit" spriteEnabled="Skin/Digit" spriteDisabledPosition="5 5"
+            spriteEnabledPositionOriginal="0 0" spriteEnabledPositionFinal="0 40" spriteEnabledScaleFinal="2 2"
+            activateTimeoutDuration="0.5" animationDuration="0.2"/></node>)",
+                           Scene::FindByTag("MainUI")->FindChild("Panel"));
+  Tick();
+  auto& sprite = decoration.Get<ActivatableSprite>();
+  ASSERT_TRUE(sprite.spriteDisabledInstance);
+  EXPECT_EQ(Vec2(sprite.spriteDisabledInstance->position), Vec2(5, 5));
+  sprite.Activate();
+  sprite.Activate();
+  Do("wait 0.3");
+  EXPECT_EQ(decoration.children().size(), 1u);
+  Do("wait 0.6");
+  ASSERT_EQ(decoration.children().size(), 3u) << "two activations, two bright looks, and the dull one stays";
+  for (const Ref<Node>& look : decoration.children()) {
+    if (look == sprite.spriteDisabledInstance) continue;
+    EXPECT_EQ(Vec2(look->position), Vec2(0, 40));
+    EXPECT_EQ(Vec2(look->scale), Vec2(2, 2));
+  }
+}
+
+TEST_F(Widgets, CombinedMeshesKeepTheirPlaceAndLeaveOutWhatIsSwitchedOff) {
+  using OptimizationQV::Mesh, OptimizationQV::MeshesOptimization;
+  Node& root = Build(R"(<node><MeshesOptimization/>
+                          <node name="A" at="10 0"/><node name="B" at="0 20"/><node name="Off" at="5 5"/></node>)");
+  const auto square = [](Node& node) -> Mesh& {
+    Mesh& mesh = node.GetOrAdd<Mesh>();
+    mesh.faces.push_back({Quad{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}, Rect{}});
+    return mesh;
+  };
+  square(root.Child("A"));
+  square(root.Child("B"));
+  square(root.Child("Off")).SetEnabled(false);
+  root.Get<MeshesOptimization>().Combine(root, Vec3(3, 4, 0));
+  const Mesh& whole = root.Get<Mesh>();
+  ASSERT_EQ(whole.faces.size(), 2u);
+  EXPECT_EQ(whole.faces[0].corners[0], Vec2(10, 0));
+  EXPECT_EQ(whole.faces[1].corners[2], Vec2(1, 21));
+  EXPECT_FALSE(root.Child("A").IsActive());
+  EXPECT_FALSE(root.Child("B").IsActive());
+  EXPECT_TRUE(root.Child("Off").IsActive());
+  EXPECT_EQ(root.position, Vec3(3, 4, 0));
+
+  // Alone, the parent's own mesh is replaced by nothing.
+  Node& lone = Build(R"(<node><MeshesOptimization/></node>)");
+  square(lone);
+  lone.Get<MeshesOptimization>().Combine(lone, Vec3(0));
+  EXPECT_TRUE(lone.Get<Mesh>().faces.empty());
 }
