@@ -2,12 +2,16 @@
 #include "engine/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "ui/BaseUI.h"
+#include "ui/widgets/ActivatableSprite.h"
 #include "ui/widgets/ButtonBehaviours.h"
 #include "ui/widgets/Digits.h"
 #include "ui/widgets/InfiniteList.h"
 #include "ui/widgets/Labels.h"
+#include "ui/widgets/MeshesOptimization.h"
 
 TEST(PooledList, ScalesItsItemsToTheShapeOfTheScreen) {
   const std::tuple<int, int, float> cases[] = {{1080, 1920, 1.3486f}, {720, 1280, 1.1379f}, {1440, 2560, 1.4539f},
@@ -19,7 +23,114 @@ TEST(PooledList, ScalesItsItemsToTheShapeOfTheScreen) {
   }
 }
 
+TEST(SceneInterface, ScalesItsPanelByTheWidthOfTheScreen) {
+  const std::pair<int, float> cases[] = {{320, 0.45f}, {321, 0.75f}, {639, 0.75f}, {640, 1}, {1280, 1}, {1281, 1.5f}};
+  for (const auto& [width, scale] : cases) EXPECT_EQ(BaseUI::PanelScale(width), scale) << width;
+}
+
+namespace {
+
+// Notes the entry that its pooled item was given.
+class ShownEntry : public Component {
+public:
+  int entry = -1;
+
+protected:
+  void OnCreate() override {
+    node().Get<InfiniteItemBehaviorQV>().loadProcess = [this](const std::any& data) {
+      entry = std::any_cast<int>(data);
+    };
+  }
+};
+REGISTER_COMPONENT(ShownEntry);
+
+}  // namespace
+
 using Widgets = TitleTest;
+
+TEST_F(Widgets, APooledListFillsTheItemsThatItHasEntriesFor) {
+  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
+  Node& sample = Build(R"(<node><InfiniteItemBehaviorQV grid="Contents"/><ShownEntry/>
+                            <node name="Contents"><Widget size="300 200"/></node></node>)");
+  const Prefab item{sample.name};
+  Destroy(sample);
+  Node& row = Build(R"(
+    <node>
+      <InfiniteListPopulatorQV grid="View/Row" draggablePanel="View" leftBorder="Border" poolSize="4"/>
+      <node name="Border" at="-300 0"/>
+      <node name="View">
+        <Panel clip="600 200"/><Collider size="600 200"/><ScrollView content="Row"/>
+        <node name="Row"><Grid/></node>
+      </node>
+    </node>)",
+                    &panel);
+  auto& list = row.Get<InfiniteListPopulatorQV>();
+  list.SetItemTemplate(item);
+  const auto entries = [](int count) {
+    InfiniteListPopulatorQV::Entries made;
+    for (int i = 0; i < count; ++i) made.emplace_back(i);
+    return made;
+  };
+  // What each pool item shows; -1 for one that is switched off.
+  const auto shown = [&] {
+    std::vector<int> items;
+    for (const auto& pooled : list.itemsPool)
+      items.push_back(pooled->node().IsActive() ? pooled->node().Get<ShownEntry>().entry : -1);
+    return items;
+  };
+  list.InitTableView(entries(2), 0);
+  EXPECT_EQ(shown(), (std::vector{0, 1, -1, -1}));
+  list.InitTableView(entries(6), 0);
+  EXPECT_EQ(shown(), (std::vector{0, 1, 2, 3}));
+  list.InitTableView(entries(10), 5);
+  EXPECT_EQ(shown(), (std::vector{5, 6, 7, 8}));
+  list.InitTableView(entries(10), 8);
+  EXPECT_EQ(shown(), (std::vector{8, 9, -1, -1}));
+  list.poolSize = 0;
+  list.Load(std::vector<int>{});
+  EXPECT_TRUE(list.itemsPool.empty());
+  Do("wait 1");
+}
+
+TEST_F(Widgets, DelimitedLabelsKeepTheirMarginAfterWhatIsPrinted) {
+  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
+  Node& row = Build(R"(
+    <node><DelimitedLabelsController/>
+      <node name="LabelLeft"><Label style="body" size="300 40"/></node>
+      <node name="LabelDelimiter"><Label style="body" text="/" size="300 40"/></node>
+      <node name="LabelRight"><Label style="body" size="300 40"/></node>
+    </node>)",
+                    &panel);
+  auto& labels = row.Get<DelimitedLabelsController>();
+  const auto gaps = [&] {
+    const float left = labels.GetLabelPositionX("LabelLeft"), middle = labels.GetLabelPositionX("LabelDelimiter");
+    return std::pair(middle - left - labels.GetLabelWidth("LabelLeft"),
+                     labels.GetLabelPositionX("LabelRight") - middle - labels.GetLabelWidth("LabelDelimiter"));
+  };
+  labels.SetLeftValue("10");
+  labels.SetRightValue("25");
+  EXPECT_EQ(gaps(), std::pair(5.f, 5.f));
+  EXPECT_LT(labels.GetLabelWidth("LabelLeft"), 100) << "the printed text, not the label's box";
+  const float before = labels.GetLabelPositionX("LabelDelimiter");
+  labels.SetLeftValue("100000");
+  EXPECT_GT(labels.GetLabelPositionX("LabelDelimiter"), before);
+  labels.SetDelimiterMargin(12);
+  EXPECT_EQ(gaps(), std::pair(12.f, 12.f));
+}
+
+TEST_F(Widgets, TitleBackgroundsFitTheirLabels) {
+  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
+  Node& title = Build(R"(<node><Sprite sprite="well" size="10 60"/><WindowTitle/>
+                           <node name="TitleLabel"><Label style="body" size="240 40"/></node></node>)",
+                      &panel);
+  Node& plain = Build(R"(<node><BaseWindowController titleText="Text" titleBackground="Back"/>
+                           <node name="Back"><Sprite sprite="well" size="10 60"/></node>
+                           <node name="Text"><Label style="body" size="240 40"/></node></node>)",
+                      &panel);
+  Tick();
+  EXPECT_EQ(title.Get<Sprite>().size.x, 340);
+  EXPECT_EQ(plain.Child("Back").Get<Sprite>().size.x, 300);
+}
 
 TEST_F(Widgets, AListThatGoesEarlyGivesTheScreenBackItsTurns) {
   Tolerate("item template is not assigned");
@@ -78,4 +189,56 @@ TEST_F(Widgets, ASwitchFollowsItsToggleAlsoWhenCodeTurnsIt) {
   EXPECT_EQ(icon.spriteName(), "switch_nonactive");
   control.Get<Toggle>().SetValue(true);
   EXPECT_EQ(icon.spriteName(), "switch_active");
+}
+
+TEST_F(Widgets, EachActivationBringsABrightLookThatFliesToItsPlace) {
+  Node& decoration = Build(R"(
+    <node><ActivatableSprite spriteDisabled="Skin/Digit" spriteEnabled="Skin/Digit" spriteDisabledPosition="5 5"
+            spriteEnabledPositionOriginal="0 0" spriteEnabledPositionFinal="0 40" spriteEnabledScaleFinal="2 2"
+            activateTimeoutDuration="0.5" animationDuration="0.2"/></node>)",
+                           Scene::FindByTag("MainUI")->FindChild("Panel"));
+  Tick();
+  auto& sprite = decoration.Get<ActivatableSprite>();
+  ASSERT_TRUE(sprite.spriteDisabledInstance);
+  EXPECT_EQ(Vec2(sprite.spriteDisabledInstance->position), Vec2(5, 5));
+  sprite.Activate();
+  sprite.Activate();
+  Do("wait 0.3");
+  EXPECT_EQ(decoration.children().size(), 1u);
+  Do("wait 0.6");
+  ASSERT_EQ(decoration.children().size(), 3u) << "two activations, two bright looks, and the dull one stays";
+  for (const Ref<Node>& look : decoration.children()) {
+    if (look == sprite.spriteDisabledInstance) continue;
+    EXPECT_EQ(Vec2(look->position), Vec2(0, 40));
+    EXPECT_EQ(Vec2(look->scale), Vec2(2, 2));
+  }
+}
+
+TEST_F(Widgets, CombinedMeshesKeepTheirPlaceAndLeaveOutWhatIsSwitchedOff) {
+  using OptimizationQV::Mesh, OptimizationQV::MeshesOptimization;
+  Node& root = Build(R"(<node><MeshesOptimization/>
+                          <node name="A" at="10 0"/><node name="B" at="0 20"/><node name="Off" at="5 5"/></node>)");
+  const auto square = [](Node& node) -> Mesh& {
+    Mesh& mesh = node.GetOrAdd<Mesh>();
+    mesh.faces.push_back({Quad{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}, Rect{}});
+    return mesh;
+  };
+  square(root.Child("A"));
+  square(root.Child("B"));
+  square(root.Child("Off")).SetEnabled(false);
+  root.Get<MeshesOptimization>().Combine(root, Vec3(3, 4, 0));
+  const Mesh& whole = root.Get<Mesh>();
+  ASSERT_EQ(whole.faces.size(), 2u);
+  EXPECT_EQ(whole.faces[0].corners[0], Vec2(10, 0));
+  EXPECT_EQ(whole.faces[1].corners[2], Vec2(1, 21));
+  EXPECT_FALSE(root.Child("A").IsActive());
+  EXPECT_FALSE(root.Child("B").IsActive());
+  EXPECT_TRUE(root.Child("Off").IsActive());
+  EXPECT_EQ(root.position, Vec3(3, 4, 0));
+
+  // Alone, the parent's own mesh is replaced by nothing.
+  Node& lone = Build(R"(<node><MeshesOptimization/></node>)");
+  square(lone);
+  lone.Get<MeshesOptimization>().Combine(lone, Vec3(0));
+  EXPECT_TRUE(lone.Get<Mesh>().faces.empty());
 }

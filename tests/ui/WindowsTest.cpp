@@ -1,9 +1,15 @@
 #include "app/AppTest.h"
+#include "app/scenes/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Panel.h"
+#include "map/camera/TouchMove.h"
+#include "map/camera/TouchZoom.h"
+#include "player/UserData.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/windows/WindowAnimation.h"
 #include "ui/windows/WindowController.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -14,6 +20,17 @@ protected:
   WindowsManager& manager() { return *WindowsManager::instance; }
   LayerMask Input() const { return UICamera::current->eventMask; }
   Ref<WindowController> Top() { return manager().OpenedWindows().back(); }
+  // Alerts opened one over the other, bottom first.
+  std::vector<Ref<WindowController>> Alerts(int count) {
+    std::vector<Ref<WindowController>> shown;
+    for (int i = 0; i < count; ++i) {
+      manager().ShowAlert("Alert", fmt::format("Alert {}", i));
+      Do("wait 0.5");
+      shown.push_back(Top());
+    }
+    return shown;
+  }
+  static Node& MainPanel() { return *Scene::FindByTag("MainUI")->FindChild("Panel"); }
   static int Curtains() {
     int count = 0;
     for (const Ref<Panel>& panel : Scene::FindAll<Panel>()) count += panel->node().name == "Curtain";
@@ -172,4 +189,137 @@ TEST_F(Windows, TheFullLivesAlertSaysItBesideAHeart) {
   EXPECT_TRUE(window.Child("Full").IsActive());
   Do(R"(expect /texts has "All your lives are here")");
   Do("tap Ok\nwait 1\nexpect /windows []");
+}
+
+TEST_F(Windows, TheStackForgetsWhatIsGoneAndEmptiesOnRequest) {
+  // Two neighbours destroyed without a close give back a hold each.
+  const auto first = Alerts(3);
+  DestroyNow(&first[0]->node());
+  DestroyNow(&first[1]->node());
+  manager().RemoveNullWindow();
+  EXPECT_EQ(manager().OpenedWindows(), std::vector{first[2]});
+  EXPECT_EQ(manager().curtainCounter, 1);
+
+  // Forgetting them all leaves the windows as they are.
+  const auto more = Alerts(2);
+  manager().RemoveAllWindow();
+  EXPECT_TRUE(manager().OpenedWindows().empty());
+  EXPECT_EQ(manager().curtainCounter, 0);
+  EXPECT_TRUE(first[2] && more[0] && more[1]);
+  EXPECT_EQ(more[1]->node().alpha, 1);
+  for (const auto& window : {first[2], more[0], more[1]}) window->Close(true);
+
+  Alerts(2);
+  manager().CloseAllOpened();
+  EXPECT_TRUE(manager().OpenedWindows().empty());
+  Do("wait 0.5\nexpect /windows []");
+  EXPECT_EQ(Curtains(), 0);
+  EXPECT_EQ(Input(), LayerMask{Layer::UI});
+}
+
+// The callback runs before the question closes, so what it opens is pushed over the question, which the close then
+// takes out from under it.
+TEST_F(Windows, WhatADialogsAnswerOpensIsWhatThePlayerSees) {
+  manager().ShowConfirm("Ask", "Shall we?", [this] { manager().ShowAlert("Told", "Here it is"); });
+  Do("wait 0.5\ntap WindowConfirm/Ok\nwait 0.5");
+  Do(R"(expect /windows ["AlertWindowController"])");
+  EXPECT_EQ(Top()->node().alpha, 1);
+  Do(R"(expect /texts has "Here it is")");
+  EXPECT_EQ(manager().curtainCounter, 1);
+  EXPECT_EQ(Curtains(), 1);
+}
+
+TEST_F(Windows, TheMapHoldsStillUntilItsLastWindowCloses) {
+  // The first visit's hint at the next level would hold the map still by itself.
+  UserData::instance().tutorial.PassScenario(PlayerTutorialData::HIGHLIGHT_LEVEL);
+  SceneManager::instance->ShowMap(1);
+  Do("until /scene \"MapScene\"\nuntil /busy false\nwait 1\nexpect /windows []");
+  ASSERT_TRUE(TouchMove::touchAvailable);
+  const auto shown = Alerts(2);
+  EXPECT_FALSE(TouchMove::touchAvailable || TouchZoom::touchAvailable);
+  shown[1]->Close(false);
+  Do("wait 0.5");
+  EXPECT_FALSE(TouchMove::touchAvailable || TouchZoom::touchAvailable);
+  shown[0]->Close(false);
+  Do("wait 0.5");
+  EXPECT_TRUE(TouchMove::touchAvailable && TouchZoom::touchAvailable);
+}
+
+TEST_F(Windows, TurningTheScreenSwapsLayoutsBehindTheVeilOrRecentres) {
+  Node& twoWays = Build(R"(
+    <node><Panel/><BareWindow uiLandscape="Wide" uiPortrait="Tall"/>
+      <node name="Wide"><Widget size="400 200"/></node>
+      <node name="Tall" active="false"><Widget size="200 400"/></node>
+    </node>)",
+                        &MainPanel());
+  Node& oneWay = Build(R"(<node><Panel/><BareWindow uiLandscape="Only"/>
+                            <node name="Only" at="100 50" active="false"><Widget size="300 100"/></node></node>)",
+                       &MainPanel());
+  Node& pinned =
+      Build(R"(<node at="7 9"><Panel/><BareWindow isCenter="true"/><Widget size="300 100"/></node>)", &MainPanel());
+  Do("wait 0.5");
+  EXPECT_TRUE(oneWay.Child("Only").IsActive());
+  EXPECT_EQ(Vec2(oneWay.position), Vec2(-100, -50));
+  oneWay.position = Vec3(0);
+
+  Do("size 720x1280");
+  Tick(2);
+  EXPECT_TRUE(State("/busy").AsBool()) << "the veil hides the swap";
+  EXPECT_TRUE(twoWays.Child("Tall").IsActive());
+  EXPECT_FALSE(twoWays.Child("Wide").IsActive());
+  Do("wait 3\nexpect /busy false");
+  EXPECT_EQ(Vec2(oneWay.position), Vec2(-100, -50));
+  EXPECT_EQ(Vec2(pinned.position), Vec2(7, 9));
+}
+
+TEST_F(Windows, ASidewaysSlideComesInFromTheRightAndOvershoots) {
+  Node& window = Build(R"(<node><Panel/><BareWindow/><WindowAnimationSlide isHorizontal="true"/>
+                            <Widget size="400 200"/></node>)",
+                       &MainPanel());
+  Do("wait 0.5");
+  auto& slide = window.Get<WindowAnimationSlide>();
+  window.Get<BareWindow>().Open(true);
+  // The top left corner waits at the top right of the screen, and comes in by 0.84 of the window's width.
+  const Vec2 half = Screen::size() / 2.f;
+  EXPECT_EQ(Vec2(slide.positionClosed), half + Vec2(200, -100));
+  EXPECT_EQ(Vec2(slide.positionOpened), Vec2(slide.positionClosed) - Vec2(0.84f * 400, 0));
+  float leftmost = window.position.x;
+  for (int tick = 0; tick < 30; ++tick) {
+    Tick();
+    leftmost = std::min(leftmost, window.position.x);
+  }
+  EXPECT_LT(leftmost, slide.positionOpened.x - 10) << "it overshoots on its way in";
+  EXPECT_EQ(window.position, slide.positionOpened);
+  EXPECT_EQ(window.Get<BareWindow>().opened, 1);
+}
+
+TEST_F(Windows, AFadingWindowLetsGoAtOnceAndGoesWhenTheFadeEnds) {
+  const auto build = []() -> Ref<BareWindow> {
+    return &Build(R"(<node><Panel/><BareWindow/><WindowAnimationFade/><Widget size="300 200"/></node>)", &MainPanel())
+                .Get<BareWindow>();
+  };
+  const Ref<BareWindow> fading = build(), forced = build();
+  Do("wait 0.2");
+  fading->Open(true);
+  forced->Open(true);
+  Do("wait 0.5");
+  ASSERT_EQ(forced->opened, 1);
+
+  // Forced, the window goes in the same frame, and the hook has run before Close returns.
+  forced->Close(true);
+  EXPECT_EQ(forced->closed, 1);
+  Tick();
+  EXPECT_FALSE(forced);
+
+  fading->Close(false);
+  EXPECT_TRUE(manager().OpenedWindows().empty());
+  EXPECT_EQ(manager().curtainCounter, 0);
+  EXPECT_EQ(Input(), LayerMask{Layer::UI});
+  Tick(4);
+  ASSERT_TRUE(fading);
+  EXPECT_GT(fading->node().alpha, 0);
+  EXPECT_LT(fading->node().alpha, 1);
+  EXPECT_EQ(fading->closed, 0);
+  Do("wait 0.2");
+  EXPECT_FALSE(fading);
 }

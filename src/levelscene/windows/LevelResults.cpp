@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kRowTemplate = "Windows/Level/GoalRow";
 constexpr const char* kStarSound = "star_end_level";
 constexpr float kFewGoalsDrop = 50;
 constexpr int kFewGoals = 2;
@@ -29,7 +28,7 @@ void FillGoalRows(Grid& conditions, const LevelData& level) {
   const auto goals = level.levelLib->conditions.allConditions();
   if (static_cast<int>(goals.size()) <= kFewGoals) conditions.node().position.y -= kFewGoalsDrop;
   const auto addRow = [&](ConditionPtr goal) {
-    TemplateHelper::InstantiatePrefab(kRowTemplate, &conditions.node(), true)
+    TemplateHelper::InstantiatePrefab(LevelConditionItemController::kTemplate, &conditions.node(), true)
         .Get<LevelConditionItemController>()
         .Load(std::move(goal), level);
   };

@@ -61,6 +61,7 @@ void WindowsManager::ShowIntegrationWindow(const std::string& integrationTextId)
 void WindowsManager::ShowIntegrationRewardWindow() {
   const auto rewarded = IntegrationsManager::Instance().rewardedIntegration;
   if (!rewarded) return;
+  Log::Info("show integration reward window");
   CreateAndLoad<IntegrationRewardController>(GetWindowPath("IntegrationReward"), rewarded);
 }
 

@@ -10,7 +10,7 @@ class Sprite;
 // follows nothing.
 class LevelConditionItemController : public Component {
 public:
-  static constexpr char kTemplate[] = "Level/LevelConditionItem";
+  static constexpr char kTemplate[] = "Windows/Level/GoalRow";
   static constexpr char kMet[] = "check01_01", kNotMet[] = "check01_02";
 
   void Fields(FieldList& fields) override;

@@ -31,14 +31,19 @@ void WindowAnimationFade::SetHidden(bool hidden) {
 
 void WindowAnimationSlide::Fields(FieldList& fields) { fields("isHorizontal", isHorizontal); }
 
+// The positions are those of the window's top left corner, whatever point of its box the window's node stands for.
 void WindowAnimationSlide::UpdatePositions() {
   constexpr float kPartShown = 0.84f;
+  const Vec2 scale(node().scale);
   const Rect bounds = WidgetBounds(node());
+  const Vec2 size = bounds.size() * scale, corner = Vec2(bounds.min.x, bounds.max.y) * scale;
   const Vec2 screen = Screen::size();
-  const Vec2 opened = isHorizontal ? screen / 2.f - Vec2(kPartShown * bounds.width(), 0) : -bounds.center();
-  const Vec2 closed = isHorizontal ? screen / 2.f : Vec2(opened.x, bounds.height() + screen.y);
-  positionOpened = {opened, node().position.z};
-  positionClosed = {closed, node().position.z};
+  // Sideways, the window waits beyond the right edge with its top at the top of the screen, and comes in by most of
+  // its width. Otherwise it waits above the screen and comes down to the middle.
+  const Vec2 closed = isHorizontal ? screen / 2.f : Vec2(-size.x / 2, size.y + screen.y);
+  const Vec2 opened = isHorizontal ? closed - Vec2(kPartShown * size.x, 0) : Vec2(-size.x / 2, size.y / 2);
+  positionOpened = {opened - corner, node().position.z};
+  positionClosed = {closed - corner, node().position.z};
 }
 
 void WindowAnimationSlide::Open(Action completeDelegate) {
