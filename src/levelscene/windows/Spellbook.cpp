@@ -188,7 +188,7 @@ void SpellWindowController::OnConfirmClick() {
   Close(false);
 }
 
-// The window does not open itself, and nothing in the game opens it yet.
+// The window does not open itself; the game has no spell to confirm, so nothing opens it.
 void WindowsManager::ShowSpell(BoostPtr boost, Action confirmCallback) {
   if (boost) CreateAndLoad<SpellWindowController>("Windows/Level/WindowSpell", *boost, std::move(confirmCallback));
 }
