@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "engine/sprites/Sprite.h"
 #include "levelscene/hud/StarContainer.h"
 #include "support/Fixtures.h"
 
@@ -30,6 +31,7 @@ TEST_F(StarRow, FillsOneStarAfterAnother) {
   // The first has landed on its empty star, at its own size.
   EXPECT_EQ(row.ChildAt(0).ChildAt(0).position, Vec3(0, 0, -2));
   EXPECT_EQ(row.ChildAt(0).ChildAt(0).scale, Vec3(1));
+  EXPECT_GT(row.ChildAt(0).ChildAt(0).Get<Sprite>().depth, row.ChildAt(0).Get<Sprite>().depth);  // And covers it.
   Do("wait 0.5");
   EXPECT_EQ(fullStars(), 3);
 }
