@@ -26,6 +26,9 @@ public:
   static void SetLevelData(std::shared_ptr<LevelData> data) { currentLevel = std::move(data); }
   static int LevelSeed() { return seed; }
   static void SetLevelSeed(int value) { seed = value; }
+  // Draws the seed from the tuning's range "lowest,highest", the highest left out, and seeds the level's random
+  // source with it. A range that cannot be read keeps the last seed and the coins counted as spent.
+  static void SetLevelSeed();
   // The coins spent on boosts during this level.
   static int LevelSpent() { return spent; }
   static void SetLevelSpent(int coins) { spent = coins; }
@@ -61,7 +64,6 @@ protected:
   void OnAppQuit() override { StampQuit(); }
 
 private:
-  static void SetLevelSeed();
   static void StartMusic();
   static void StampQuit();
   void LoadPlayPanel();

@@ -56,6 +56,8 @@ void StarController::Animate() {
 void StarController::CreateFullStar() {
   Node& full = TemplateHelper::InstantiatePrefab("Sprites/Star/StarFull", &node());
   full.position = kFullStarStart;
+  // Widgets are drawn by depth, not by z: the full star lies over the empty one.
+  for (const Ref<Widget>& widget : full.FindAllBelow<Widget>(true)) widget->depth = kStarDepth + 1;
   starFull = full;
 }
 

@@ -48,10 +48,8 @@ void LevelFailWindowController::Load(LevelData& levelData) {
   LevelScene::LogResult(levelData, "Fail");
   FillTexts(levelData, "window-level-lost-desc");
   Reposition();
-  if (LevelResults::ShouldOfferOnlyClose(*levelData.levelLib)) {
-    replayBtn->SetActive(false);
-    closeBtn->position.x = 0;
-  }
+  if (LevelResults::ShouldOfferOnlyClose(*levelData.levelLib))
+    LevelResults::OfferOnlyClose(*closeBtn, {replayBtn.get()});
   Open(true);
 
   AdvertisementManager& adverts = AdvertisementManager::Instance();

@@ -77,6 +77,19 @@ bool ShouldOfferOnlyClose(const LevelLibItem& level) {
   return !zoneStillOwes;
 }
 
+void OfferOnlyClose(Node& close, std::initializer_list<Node*> others) {
+  Vec3 middle{0};
+  int count = 0;
+  for (Node* button : others) {
+    if (!button) continue;
+    middle += button->worldPosition();
+    ++count;
+    button->SetActive(false);
+  }
+  // The frame's corner is no place for the one way out: it stands where the others stood.
+  if (count > 0) close.SetWorldPosition({middle.x / count, middle.y / count, close.worldPosition().z});
+}
+
 std::string LevelTitle(int dotID) {
   return Text::Replace(LocaleManager::instance().GetItem("level-title"), "{level}", std::to_string(dotID));
 }

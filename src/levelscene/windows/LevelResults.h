@@ -23,6 +23,8 @@ void SetStarsShown(bool shown, Animator* small, Animator* medium, Animator* big)
 void PlayResultMusic(const std::string& music, Node& window);
 // Advertising levels offer only the close button, in the middle, unless an event zone still runs that has not paid.
 bool ShouldOfferOnlyClose(const LevelLibItem& level);
+// Hides the other buttons, and puts the close button in the middle of the row that they leave.
+void OfferOnlyClose(Node& close, std::initializer_list<Node*> others);
 std::string LevelTitle(int dotID);
 
 }  // namespace LevelResults

@@ -10,6 +10,7 @@
 #include "base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "level/LevelData.h"
 #include "levelscene/windows/LevelWinWindowController.h"
 #include "levelscene/windows/TopPanelController.h"
@@ -21,6 +22,8 @@
 #include "social/signin/AuthPanel.h"
 
 namespace {
+
+constexpr float kChampionsMargin = 50;
 
 int Points(const Json& entry) { return Text::Parse<int>(entry.Path("point").TextOr("")).value_or(0); }
 
@@ -180,4 +183,6 @@ void LevelWinWindowController::ShowTopPanel() {
     }
   }
   if (friendsTopArray->size() < 3 && !inserted) loadPlayer();
+  // The window makes room on its left for the champions beside it.
+  node().position.x -= (WidgetBounds(made).width() - kChampionsMargin) / 2;
 }

@@ -62,9 +62,7 @@ void LevelWinWindowController::Load(LevelData& level, LevelPtr next, bool isFirs
     if (panel) panel->SetActive(false);
   }
   if (LevelResults::ShouldOfferOnlyClose(*record)) {
-    replayBtn->SetActive(false);
-    nextLevelBtn->SetActive(false);
-    closeBtn->position.x = 0;
+    LevelResults::OfferOnlyClose(*closeBtn, {replayBtn.get(), nextLevelBtn.get()});
   }
 }
 

@@ -110,15 +110,9 @@ void SpellbookController::CreateGridItems() {
     if (!boost->IsFromSpellbook()) continue;
     Node& made = TemplateHelper::InstantiatePrefab(*spellbookItemTemplate, gridObject.get(), true);
     auto& spell = made.Get<SpellBookItemController>();
-    // The template's own picture, while the button has none of its own.
-    if (!spell.icon) spell.icon = made.Child("Icon").Find<Sprite>();
-    if (spell.icon) spell.icon->SetSprite(boost->getSpriteName());
     spell.Load(boost, [this](BoostItemController& pressed) { OnBoostClick(pressed); });
-    spell.playerCount = user.boosts.GetValue(boost->id);
-    spell.UpdateCount();
     spell.CheckNeedSetGrey();
     user.onBoostCountChange.Add(&spell, [&spell] {
-      spell.playerCount = UserData::instance().boosts.GetValue(spell.boostData()->id);
       spell.UpdateCount();
       spell.CheckNeedSetWhite();
     });
@@ -188,7 +182,7 @@ void SpellWindowController::OnConfirmClick() {
   Close(false);
 }
 
-// The window does not open itself, and nothing in the game opens it yet.
+// The window does not open itself; the game has no spell to confirm, so nothing opens it.
 void WindowsManager::ShowSpell(BoostPtr boost, Action confirmCallback) {
   if (boost) CreateAndLoad<SpellWindowController>("Windows/Level/WindowSpell", *boost, std::move(confirmCallback));
 }

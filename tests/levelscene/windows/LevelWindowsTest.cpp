@@ -106,7 +106,9 @@ TEST_F(LevelWindows, TheGoalsCloseOnceAndStayClosed) {
 
 TEST_F(LevelWindows, DecliningExtraMovesOfflineLeadsToTheFailWindow) {
   const int lives = Lives();
+  // A second loss while the offer stands adds no second offer.
   Do(R"(show ShowAdditionalMoves
+        show ShowAdditionalMoves
         expect /windows ["AdditionalMovesWindowController"]
         tap Frame/Close
         wait 1

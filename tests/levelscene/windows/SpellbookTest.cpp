@@ -1,6 +1,7 @@
 #include "app/view/ViewHelpers.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "levelscene/windows/Spellbook.h"
@@ -22,6 +23,11 @@ protected:
     return ids;
   }
   static bool Grey(const SpellBookItemController& spell) { return spell.icon->color == SpellBookItemController::kGrey; }
+  // What the corner of a spell shows: the player's count, or a plus for none.
+  static std::string Count(const SpellBookItemController& spell) {
+    if (spell.plus->IsActive()) return spell.countLabel->node().IsActive() ? "both" : "+";
+    return spell.countLabel->node().IsActive() ? spell.countLabel->text() : "nothing";
+  }
   static bool BubbleShown(const SpellBookItemController& spell, const char* side) {
     return spell.node().Child(side).IsActive();
   }
@@ -33,9 +39,12 @@ TEST_F(Spellbook, SpellsThatThePlayerLacksStartGreyAndTurnWhiteWhenOneArrives) {
   ASSERT_EQ(Ids(book), (std::vector<int>{1, 16, 11, 2, 3, 12}));
   const auto& spells = book.Items();
   EXPECT_FALSE(Grey(*spells[0]));
+  EXPECT_EQ(Count(*spells[0]), "2");
   EXPECT_TRUE(Grey(*spells[3]));
+  EXPECT_EQ(Count(*spells[3]), "+");
   UserData::instance().AddBoost(2, 1);
   EXPECT_FALSE(Grey(*spells[3]));
+  EXPECT_EQ(Count(*spells[3]), "1");
   EXPECT_TRUE(Grey(*spells[4]));
 }
 
