@@ -29,18 +29,19 @@ std::uint8_t Paeth(int left, int up, int upLeft) {
   return static_cast<std::uint8_t>(byLeft <= byUp && byLeft <= byUpLeft ? left : byUp <= byUpLeft ? up : upLeft);
 }
 
-// Undoes the filters of each row, from the rows as inflated, each led by its filter's number, into the pixels.
-bool Unfilter(const std::vector<std::uint8_t>& rows, Image& image) {
-  const std::size_t rowBytes = image.width * sizeof(Pixel), stride = rowBytes + 1;
+// Undoes the filters of the rows as inflated, each led by its filter's number, in place: a pixel is written a little
+// before where it was read, and the rows end up packed from the start.
+bool Unfilter(std::uint8_t* rows, std::size_t width, std::size_t height) {
+  const std::size_t rowBytes = width * sizeof(Pixel), stride = rowBytes + 1;
   const std::vector<std::uint8_t> none(rowBytes);
-  auto* out = reinterpret_cast<std::uint8_t*>(image.pixels.data());
-  for (std::size_t y = 0; y < static_cast<std::size_t>(image.height); ++y) {
-    const std::uint8_t* in = &rows[y * stride + 1];
-    std::uint8_t* row = out + y * rowBytes;
+  for (std::size_t y = 0; y < height; ++y) {
+    const std::uint8_t filter = rows[y * stride];
+    const std::uint8_t* in = rows + y * stride + 1;
+    std::uint8_t* row = rows + y * rowBytes;
     const std::uint8_t* up = y > 0 ? row - rowBytes : none.data();
     constexpr std::size_t left = sizeof(Pixel);
-    switch (rows[y * stride]) {
-      case 0: std::memcpy(row, in, rowBytes); break;
+    switch (filter) {
+      case 0: std::memmove(row, in, rowBytes); break;
       case 1:
         std::memcpy(row, in, left);
         for (std::size_t i = left; i < rowBytes; ++i) row[i] = in[i] + row[i - left];
@@ -92,16 +93,22 @@ std::optional<Image> DecodeRgbaPng(std::string_view bytes) {
   }
   if (width == 0 || compressed.empty()) return std::nullopt;
 
-  std::vector<std::uint8_t> rows((width * sizeof(Pixel) + 1) * height);
+  // The rows are inflated into the pixels' own memory, which has room for their filters' numbers too.
+  const std::size_t rowsBytes = (width * sizeof(Pixel) + 1) * height;
+  std::vector<Pixel> pixels((rowsBytes + sizeof(Pixel) - 1) / sizeof(Pixel));
+  auto* rows = reinterpret_cast<std::uint8_t*>(pixels.data());
   const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
       libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-  if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), rows.data(),
-                                              rows.size(), nullptr) != LIBDEFLATE_SUCCESS) {
+  if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), rows, rowsBytes,
+                                              nullptr) != LIBDEFLATE_SUCCESS) {
     return std::nullopt;
   }
-  compressed = {};
-  Image image(static_cast<int>(width), static_cast<int>(height));
-  if (!Unfilter(rows, image)) return std::nullopt;
+  if (!Unfilter(rows, width, height)) return std::nullopt;
+  pixels.resize(std::size_t{width} * height);
+  Image image;
+  image.width = static_cast<int>(width);
+  image.height = static_cast<int>(height);
+  image.pixels = std::move(pixels);
   return image;
 }
 
