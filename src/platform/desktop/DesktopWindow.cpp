@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "base/Error.h"
@@ -133,8 +134,16 @@ PageLoads::PageLoads(const Picture& picture) {
 }
 
 void DesktopWindow::Upload(PageLoads loads) {
-  for (auto& [page, image] : loads.pages) {
-    if (!page->uploaded) Upload(*page, image.get());
+  // Each as soon as it is decoded, while the others still are.
+  constexpr std::chrono::milliseconds kGlance(1);
+  for (auto& pages = loads.pages; !pages.empty();) {
+    const auto ready = std::ranges::find_if(pages, [&](auto& load) {
+      return load.second.wait_for(&load == &pages.front() ? kGlance : std::chrono::milliseconds(0)) ==
+             std::future_status::ready;
+    });
+    if (ready == pages.end()) continue;
+    if (!ready->first->uploaded) Upload(*ready->first, ready->second.get());
+    pages.erase(ready);
   }
 }
 
