@@ -1,5 +1,8 @@
 #include "Bench.h"
+#include "base/Json.h"
 #include "engine/motion/Tween.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprites.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
@@ -39,5 +42,27 @@ void DrawListOf2000Nodes(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(DrawListOf2000Nodes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The largest page of the packed art, as a scene's first picture decodes it.
+void DecodeOfTheLargestPage(benchmark::State& state) {
+  BenchDriver driver;
+  const Resources& resources = Service<Resources>();
+  std::string file;
+  int pixels = 0;
+  const Json pages = Json::Parse(resources.Read(Sprites::kIndexFile));
+  for (const Json& page : pages.items()) {
+    if (page["width"].AsInt() * page["height"].AsInt() <= pixels) continue;
+    pixels = page["width"].AsInt() * page["height"].AsInt();
+    file = page["file"].AsText();
+  }
+  const std::string bytes = resources.Read(file);
+  for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(Image::Decode(bytes));
+  state.counters["megapixels"] = pixels / 1e6;
+}
+BENCHMARK(DecodeOfTheLargestPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

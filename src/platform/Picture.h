@@ -14,6 +14,8 @@ struct Texture {
   std::function<Image()> load;
   // The back end's own copy. Resetting it frees the memory, and makes the next draw load the pixels again.
   mutable std::shared_ptr<void> uploaded;
+  // The load may run on any thread, beside others: a back end can then load a picture's new pages at once.
+  bool loadsAnywhere = false;
 };
 
 // In window pixels from the top left; texture coordinates run from 0 to 1.

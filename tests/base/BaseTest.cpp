@@ -1,4 +1,7 @@
+#include <zlib.h>
+
 #include "base/Bundle.h"
+#include "base/Image.h"
 #include "base/Log.h"
 #include "base/Record.h"
 #include "base/Text.h"
@@ -146,6 +149,61 @@ TEST(Files, APathCannotLeaveItsRoot) {
   EXPECT_EQ(Files::Inside("/root", "/a/../b"), "/root/b");
   for (const char* path : {"..", "../x", "a/../../x", "/../x"})
     EXPECT_THROW(Files::Inside("/root", path), Error) << path;
+}
+
+// A PNG of 8-bit RGBA, 64 by 20 pixels of noise, whose rows use each filter in turn, with the chunks given before
+// its pixels.
+std::string FilteredPng(const std::string& chunksBefore = "") {
+  const auto chunk = [](std::string_view type, const std::string& data) {
+    std::string framed;
+    for (const int shift : {24, 16, 8, 0}) framed += static_cast<char>(data.size() >> shift);
+    framed += std::string(type) + data;
+    const auto checksum = crc32(0, reinterpret_cast<const Bytef*>(framed.data() + 4), framed.size() - 4);
+    for (const int shift : {24, 16, 8, 0}) framed += static_cast<char>(checksum >> shift);
+    return framed;
+  };
+  std::string rows;
+  std::uint32_t noise = 1;
+  for (int row = 0; row < 20; ++row) {
+    rows += static_cast<char>(row % 5);
+    for (int i = 0; i < 64 * 4; ++i) rows += static_cast<char>((noise = noise * 1103515245 + 12345) >> 16);
+  }
+  std::string compressed(compressBound(rows.size()), '\0');
+  uLongf size = compressed.size();
+  compress(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+           rows.size());
+  compressed.resize(size);
+  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", std::string("\0\0\0\x40\0\0\0\x14\x08\x06\0\0\0", 13)) +
+         chunksBefore + chunk("IDAT", compressed) + chunk("IEND", "");
+}
+
+// A suggested palette, which changes nothing, turns the pages' own reader away and leaves the picture to the general
+// one: both must see the same pixels, whatever the filters.
+TEST(Image, ThePagesReaderSeesWhatTheGeneralReaderSees) {
+  const std::string palette = [] {
+    std::string framed("\0\0\0\3PLTE\x10\x20\x30", 11);
+    const auto checksum = crc32(0, reinterpret_cast<const Bytef*>(framed.data() + 4), 7);
+    for (const int shift : {24, 16, 8, 0}) framed += static_cast<char>(checksum >> shift);
+    return framed;
+  }();
+  const Image fast = Image::Decode(FilteredPng()), general = Image::Decode(FilteredPng(palette));
+  ASSERT_EQ(fast.width, 64);
+  ASSERT_EQ(fast.height, 20);
+  EXPECT_TRUE(fast.pixels == general.pixels);
+
+  const Image painted = [] {
+    Image image(64, 48);
+    for (int i = 0; i < 64 * 48; ++i)
+      image.pixels[i] = {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i / 3), 90,
+                         static_cast<std::uint8_t>(i)};
+    return image;
+  }();
+  EXPECT_TRUE(Image::Decode(painted.EncodePng()).pixels == painted.pixels);
+
+  const std::string whole = FilteredPng();
+  for (const std::size_t cut : {whole.size() - 20, std::size_t{40}}) {
+    EXPECT_THAT(FailureOf([&] { Image::Decode(std::string_view(whole).substr(0, cut)); }), HasSubstr("not a picture"));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include "base/Bundle.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprites.h"
+#include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteAnimator.h"
 #include "engine/ui/Label.h"
@@ -93,6 +97,23 @@ TEST_F(Painting, TablesAndAnchorsFollowTheScreen) {
   EXPECT_EQ(WidgetBounds(root), (Rect{{0, -42}, {34, 0}}));
   Do("size 768x1024 \n wait 0.02");
   EXPECT_EQ(root.position, Vec3(10, -650, 0));
+}
+
+// The gems and the glow are on pages of their own.
+TEST_F(Painting, TheOldScenesPagesGoOnceTheNewScenesFirstPictureIsPainted) {
+  Service<Resources>().Mount(std::make_shared<Bundle>(Bundle::Assets{{"templates/Scenes/Empty.xml", "<node/>"}}));
+  Scene::KeepAcrossLoads(Build(R"(<node><Sprite sprite="gem_1"/></node>)"));
+  Build(R"(<node><Sprite sprite="glow"/></node>)");
+  Rasterize(driver->engine().Paint());
+  const auto kept = Sprites::Find("gem_1")->texture, left = Sprites::Find("glow")->texture;
+  ASSERT_NE(kept, left);
+  ASSERT_TRUE(kept->uploaded && left->uploaded);
+
+  Do("scene Empty");
+  EXPECT_TRUE(left->uploaded) << "the picture on the screen still shows it";
+  driver->engine().Paint();
+  EXPECT_FALSE(left->uploaded);
+  EXPECT_TRUE(kept->uploaded);
 }
 
 using Motion = EngineTest;

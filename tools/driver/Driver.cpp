@@ -1,5 +1,7 @@
 #include "driver/Driver.h"
 
+#include <chrono>
+
 #include "base/Log.h"
 #include "base/Record.h"
 #include "base/Text.h"
@@ -124,7 +126,13 @@ Json Driver::StateAt(std::string_view pointer) {
 void Driver::Tick(int count) {
   for (int i = 0; i < count; ++i) {
     ++platform.clock.ticks;
-    if (running) running->Tick();
+    if (running) {
+      const auto began = std::chrono::steady_clock::now();
+      running->Tick();
+      constexpr std::size_t kMostTickTimes = 1 << 20;  // Hours of play: a long run that never measures stays small.
+      if (tickTimes.size() < kMostTickTimes)
+        tickTimes.push_back(std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - began).count());
+    }
     if (running && running->QuitRequested()) Quit();
   }
 }

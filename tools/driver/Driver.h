@@ -83,7 +83,8 @@ public:
 
   Options options;
   Headless platform;
-  Json answer;  // A command may add members.
+  Json answer;                   // A command may add members.
+  std::vector<float> tickTimes;  // In microseconds, since the `measure` command last took them.
   std::vector<std::string> errors, tolerated;
   bool quiet = false;  // Keeps all but errors out of the log.
 

@@ -32,9 +32,10 @@ Picture Painter::PaintScene() {
     painter.MoveTo(sighting);
     Guarded([&] { static_cast<const Widget&>(*sighting.component).Paint(painter); });
   }
-  auto& onScreen = Service<Sprites>().onScreen;
-  onScreen.clear();
-  for (const Batch& batch : painter.picture.batches) onScreen.push_back(batch.texture.get());
+  Sprites& sprites = Service<Sprites>();
+  sprites.onScreen.clear();
+  for (const Batch& batch : painter.picture.batches) sprites.onScreen.push_back(batch.texture.get());
+  if (std::exchange(sprites.freeAfterPaint, false)) sprites.FreeIdlePages();
   return std::move(painter.picture);
 }
 

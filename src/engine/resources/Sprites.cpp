@@ -1,5 +1,7 @@
 #include "engine/resources/Sprites.h"
 
+#include <mutex>
+
 #include "base/Json.h"
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -9,16 +11,25 @@ namespace {
 
 Vec2 Pair(const Json& numbers, std::size_t first) { return {numbers[first].AsFloat(), numbers[first + 1].AsFloat()}; }
 
+// Pages may be loaded on several threads at once: reading a bundle and logging take turns, decoding does not.
+std::mutex turns;
+
 std::shared_ptr<const Texture> ReadPage(const Json& page, const Sprites::PageReader& read) {
   const auto load = [read, file = page["file"].AsText()] {
+    std::optional<std::string> bytes;
+    {
+      const std::lock_guard turn(turns);
+      bytes = read(file);
+    }
     try {
-      return Image::Decode(read(file).value_or(""));
+      return Image::Decode(bytes.value_or(""));
     } catch (const Error& error) {
+      const std::lock_guard turn(turns);
       Log::Error("{}: {}", file, error.what());
       return Image(1, 1);
     }
   };
-  return std::make_shared<Texture>(Texture{page["width"].AsInt(), page["height"].AsInt(), load, nullptr});
+  return std::make_shared<Texture>(Texture{page["width"].AsInt(), page["height"].AsInt(), load, nullptr, true});
 }
 
 Sprites::Frame ReadFrame(const Json& sprite, const std::shared_ptr<const Texture>& page) {

@@ -41,6 +41,9 @@ public:
 
   // The pages of the latest picture, which the renderer keeps up to date.
   std::vector<const Texture*> onScreen;
+  // Set when a scene is replaced: the old scene's pages go once the first picture without them is painted, before
+  // the new scene's are loaded.
+  bool freeAfterPaint = false;
 
 private:
   struct Entry {

@@ -18,6 +18,7 @@ void World::SwitchSceneIfAsked() {
   const auto incoming = Templates::Copy(Templates::Get("Scenes/" + name));
   Unload(false);
   Service<Sprites>().FreeIdlePages();
+  Service<Sprites>().freeAfterPaint = true;
   scene = name;
 
   std::vector<Ref<Component>> arrivals;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "base/Error.h"
@@ -45,6 +47,10 @@ DesktopWindow::DesktopWindow(const Options& options) {
             SDL_DestroyWindow};
   if (!window) throw Error("Cannot open a window: {}", SDL_GetError());
   SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);
+}
+
+void DesktopWindow::StartDrawing() {
+  if (renderer) return;
   // Textures hold on to the renderer, and the renderer to its window.
   renderer = {SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC),
               [window = window](SDL_Renderer* ending) { SDL_DestroyRenderer(ending); }};
@@ -115,22 +121,50 @@ std::optional<InputEvent> DesktopWindow::Translate(const SDL_Event& event) {
   return std::nullopt;
 }
 
-SDL_Texture* DesktopWindow::Upload(const Texture& texture) {
-  if (!texture.uploaded) {
-    const Image image = texture.load();
-    SDL_Texture* made =
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    SDL_UpdateTexture(made, nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Pixel)));
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    texture.uploaded =
-        std::shared_ptr<SDL_Texture>(made, [owner = renderer](SDL_Texture* ending) { SDL_DestroyTexture(ending); });
+PageLoads::PageLoads(const Picture& picture) {
+  std::vector<std::shared_ptr<const Texture>> waiting;
+  for (const Batch& batch : picture.batches) {
+    const std::shared_ptr<const Texture>& texture = batch.texture;
+    if (texture && texture->loadsAnywhere && !texture->uploaded && !std::ranges::count(waiting, texture))
+      waiting.push_back(texture);
   }
+  if (waiting.size() < 2) return;
+  for (std::shared_ptr<const Texture>& page : waiting)
+    pages.emplace_back(page, std::async(std::launch::async, page->load));
+}
+
+void DesktopWindow::Upload(PageLoads loads) {
+  // Each as soon as it is decoded, while the others still are.
+  constexpr std::chrono::milliseconds kGlance(1);
+  for (auto& pages = loads.pages; !pages.empty();) {
+    const auto ready = std::ranges::find_if(pages, [&](auto& load) {
+      return load.second.wait_for(&load == &pages.front() ? kGlance : std::chrono::milliseconds(0)) ==
+             std::future_status::ready;
+    });
+    if (ready == pages.end()) continue;
+    if (!ready->first->uploaded) Upload(*ready->first, ready->second.get());
+    pages.erase(ready);
+  }
+}
+
+SDL_Texture* DesktopWindow::Upload(const Texture& texture) {
+  if (!texture.uploaded) Upload(texture, texture.load());
   return static_cast<SDL_Texture*>(texture.uploaded.get());
 }
 
-void DesktopWindow::Present(Picture picture) {
+void DesktopWindow::Upload(const Texture& texture, const Image& image) {
+  SDL_Texture* made =
+      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  SDL_UpdateTexture(made, nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Pixel)));
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  texture.uploaded =
+      std::shared_ptr<SDL_Texture>(made, [owner = renderer](SDL_Texture* ending) { SDL_DestroyTexture(ending); });
+}
+
+bool DesktopWindow::Present(Picture picture) {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
-  if (picture == shown) return;
+  if (picture == shown) return false;
+  Upload(PageLoads(picture));
   constexpr Pixel kBack = Picture::kBackground;
   SDL_RenderSetClipRect(renderer.get(), nullptr);
   SDL_SetRenderDrawColor(renderer.get(), kBack.r, kBack.g, kBack.b, kBack.a);
@@ -146,4 +180,5 @@ void DesktopWindow::Present(Picture picture) {
   }
   SDL_RenderPresent(renderer.get());
   shown = std::move(picture);
+  return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,19 +15,36 @@ struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
 
+// The new pages of a picture, decoded at once on threads of their own: a scene's first picture needs several, and
+// the game's first can be started on before the window is open.
+class PageLoads {
+public:
+  // Starts on the pages that can be loaded anywhere and are not uploaded yet, if there are at least two.
+  explicit PageLoads(const Picture& picture);
+
+private:
+  friend class DesktopWindow;
+  std::vector<std::pair<std::shared_ptr<const Texture>, std::future<Image>>> pages;
+};
+
 // A resizable window that shows pictures and reports what the player does.
 class DesktopWindow {
 public:
   // Throws if there is no display.
   explicit DesktopWindow(const Options& options);
+  // Makes the renderer, which takes a while: the game's first picture can be started on before. Throws on failure.
+  void StartDrawing();
 
   void SetIcon(const Image& icon);
   // Takes the events that have come, first waiting up to this long for one.
   std::vector<InputEvent> Poll(double seconds);
-  // Does nothing if the window shows this picture already.
-  void Present(Picture picture);
+  // These need the renderer.
+  // Does nothing, and answers false, if the window shows this picture already.
+  bool Present(Picture picture);
+  // Waits for the pages and uploads them.
+  void Upload(PageLoads loads);
 
-  glm::ivec2 pixelSize() const;
+  glm::ivec2 pixelSize() const;  // The renderer's.
   bool minimized() const { return hidden; }
   bool closed() const { return closeRequested; }
 
@@ -34,6 +52,7 @@ private:
   std::optional<InputEvent> Translate(const SDL_Event& event);
   Vec2 ToPixels(int x, int y) const;
   SDL_Texture* Upload(const Texture& texture);
+  void Upload(const Texture& texture, const Image& image);
 
   std::shared_ptr<SDL_Window> window;
   std::shared_ptr<SDL_Renderer> renderer;

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 
 #include "app/Game.h"
@@ -5,8 +7,10 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "engine/scene/Scene.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/FrameTimings.h"
 #include "platform/host/Host.h"
 
 namespace {
@@ -15,7 +19,7 @@ namespace {
 constexpr int kMostTicksPerPicture = 6;
 constexpr double kNapWhileMinimized = 1;
 
-void Play(DesktopWindow& window, Engine& engine, MixerSpeaker& speaker) {
+void Play(DesktopWindow& window, Engine& engine, MixerSpeaker& speaker, FrameTimings* timings) {
   const Clock& clock = Service<Clock>();
   double nextTick = clock.Uptime();
   while (!window.closed() && !engine.QuitRequested()) {
@@ -30,14 +34,24 @@ void Play(DesktopWindow& window, Engine& engine, MixerSpeaker& speaker) {
 
     engine.Resize(window.pixelSize().x, window.pixelSize().y);
     nextTick = std::max(nextTick, now - (kMostTicksPerPicture - 1) * Time::kTick);
-    for (; nextTick <= now && !engine.QuitRequested(); nextTick += Time::kTick) engine.Tick();
-    window.Present(engine.Paint());
+    if (timings) timings->BeginFrame();
+    for (; nextTick <= now && !engine.QuitRequested(); nextTick += Time::kTick) {
+      engine.Tick();
+      if (timings) timings->Ticked();
+    }
+    Picture picture = engine.Paint();
+    if (timings) timings->Painted(picture.batches.size());
+    const bool drawn = window.Present(std::move(picture));
+    if (timings) timings->Presented(drawn, Scene::name());
   }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
+  // Pages of art are decoded into buffers of many megabytes that live for a moment. Left to itself, the allocator
+  // soon keeps such buffers for reuse, and a run holds on to a hundred megabytes it no longer needs.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   Options options = Options::Parse(argc, argv, Options::Program::Game);
   options.development = LINDWOOD_DEVELOPMENT;
   if (options.development) Log::sink = Log::Print;
@@ -50,9 +64,26 @@ int main(int argc, char** argv) try {
   window.SetIcon(Image::Decode(Files::Read(PackagedFolder() / "icon.png")));
   auto& speaker = services.Provide<Speaker, MixerSpeaker>();
 
+  // The log keeps it for as long as anything may be logged.
+  const std::shared_ptr<FrameTimings> timings = FrameTimings::FromEnvironment();
+  if (timings) {
+    Log::sink = [shown = Log::sink, timings](const LogMessage& message) {
+      shown(message);
+      if (message.text.starts_with("START LOAD: ") || message.IsError()) timings->Mark(message.text);
+    };
+  }
+
   Engine engine;
   StartGame();
-  Play(window, engine, speaker);
+  // The first tick builds the loading screen, whose pages are decoded while the renderer is made.
+  engine.Resize(options.width, options.height);
+  if (timings) timings->BeginFrame();
+  engine.Tick();
+  if (timings) timings->Ticked();
+  PageLoads firstPages(engine.Paint());
+  window.StartDrawing();
+  window.Upload(std::move(firstPages));
+  Play(window, engine, speaker, timings.get());
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "lindwood: %s\n", error.what());
