@@ -154,6 +154,10 @@ TEST_F(MailboxWithAChest, AcceptAllOpensTheChestOnTheSpot) {
   EXPECT_EQ(user.money.coins() - coins, 30 + 20 + kChestCoins);
   EXPECT_TRUE(Contains(user.chests, kChest));
   EXPECT_EQ(Calls("server", "mobile_virality/accept").size(), 4u);
+  // Whatever ends the game from here on, the stored profile has the opened chest with its coins.
+  const Json stored = Json::Parse(Prefs().Get("vk_77"));
+  EXPECT_EQ(stored.Path("statistics/chest").AsText(), "21");
+  EXPECT_EQ(stored.Path("money/currency").AsText(), std::to_string(user.money.coins()));
 }
 
 // The start waits for the count of the mail; a count that cannot be read still lets it go on to the game.

@@ -19,6 +19,7 @@
 #include "map/events/IntegrationButtons.h"
 #include "map/events/Integrations.h"
 #include "map/scene/MapScene.h"
+#include "mechanics/tutorial/TutorialHint.h"
 #include "platform/Clock.h"
 #include "platform/GamesService.h"
 #include "player/UserData.h"
@@ -159,7 +160,8 @@ void MapUI::OnMessageCountChange() {
   const int count = UserData::instance().ViralityCount();
   mailBtn->node().SetActive(count != 0);
   viralityCountLabel->SetText(std::to_string(count));
-  if (count > 0 && Main::messageShowCount == 0 && IsOnlineAndSignedIn()) {
+  // A lesson on the map shows once: the mailbox waits for the next visit rather than take it away unseen.
+  if (count > 0 && Main::messageShowCount == 0 && IsOnlineAndSignedIn() && !TutorialHint::instance) {
     Main::messageShowCount = 1;
     SceneManager::instance->ShowMessage();
   }

@@ -206,6 +206,9 @@ void MessageController::AcceptChest() {
     if (chest->drops.GetFortuneTune() != 0) user.money.AddCount(CurrencyLibrary::kCoinName, kFortuneTurnCoins);
   }
   user.chests.push_back(chestId);
+  // Saved with the record of the opening, as on the map: a game that ends now neither loses the coins nor pays twice.
+  user.NoteGrant();
+  user.Save(true);
   Remove();
 }
 

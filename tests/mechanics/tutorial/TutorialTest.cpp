@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/Main.h"
 #include "app/scenes/SceneManager.h"
 #include "app/settings/SettingsManager.h"
 #include "base/Bundle.h"
@@ -296,6 +297,29 @@ TEST_F(TutorialTest, TheMapPointsAtTheBookOfTalesOnceThePlayerReachesTheSecondTa
   // The book still opens the tales.
   Do("tap Bottom/Left/Book");
   EXPECT_TRUE(driver->WaitUntil([this] { return State("/scene") == Json("TalesScene"); }));
+}
+
+// The mailbox of a signed-in player fills while the map points at the book. The lesson shows only once, so the mail,
+// which would otherwise open by itself at once and take it away unseen, waits for the next visit to the map.
+TEST_F(TutorialTest, TheMailWaitsWhileTheMapShowsTheBookOfTales) {
+  BoardDriver::FinishStarting(*driver);
+  Tolerate("GetFriends is not implemented on the local platform");
+  UserData& user = UserData::instance();
+  user.levelStatistics.currentLevel = 51;
+  user.tutorial.PassScenario(PlayerTutorialData::HIGHLIGHT_LEVEL);
+  user.SetViralityCount(0);
+  SettingsManager::SetSettingValue(SettingsManager::SETTINGS::isSynchronized, "true");
+  Main::messageShowCount = 0;
+  SceneManager::instance->ShowMap();
+  ASSERT_TRUE(driver->WaitUntil([this] { return State("/scene") == Json("MapScene") && !State("/busy").AsBool(); }));
+  Wait(1);
+  ASSERT_THAT(State("/texts").Compact(), testing::HasSubstr("A new tale awaits!"));
+  user.SetViralityCount(1);
+  Wait(2);
+  EXPECT_EQ(State("/scene"), Json("MapScene"));
+  EXPECT_THAT(State("/texts").Compact(), testing::HasSubstr("A new tale awaits!"));
+  SceneManager::instance->ShowMap();
+  EXPECT_TRUE(driver->WaitUntil([this] { return State("/scene") == Json("MessageScene"); }));
 }
 
 TEST(TutorialScript, WhatALevelCannotUseIsDroppedWithAnError) {
