@@ -43,7 +43,7 @@ bool Unfilter(std::uint8_t* rows, std::size_t width, std::size_t height) {
     switch (filter) {
       case 0: std::memmove(row, in, rowBytes); break;
       case 1:
-        std::memcpy(row, in, left);
+        std::memmove(row, in, left);  // The first rows overlap what they are read from.
         for (std::size_t i = left; i < rowBytes; ++i) row[i] = in[i] + row[i - left];
         break;
       case 2:
