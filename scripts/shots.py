@@ -113,10 +113,14 @@ class Camera:
         except RuntimeError as failure:
             self.note(screen, f"not closed: {failure}")
 
-    def windows(self, names):
+    def windows(self, names, waits=None):
+        """Shoots each window half a second after it was asked for, or after its own wait in `waits`."""
         for operation in names:
-            self.attempt(operation[4:], f"show {operation}", "wait 0.5")
-            self.close_windows(operation[4:])
+            wait = (waits or {}).get(operation, 0.5)
+            if self.attempt(operation[4:], f"show {operation}", f"wait {wait}") and not self.game.state("/windows"):
+                self.start_again()  # A window that the manager does not keep would cover the next ones.
+            else:
+                self.close_windows(operation[4:])
 
 
 def shoot_all(driver, languages, sizes, out, jobs, film):
