@@ -31,7 +31,8 @@ REGISTER_COMPONENT(ListLoadDelegate);
 namespace {
 
 constexpr Vec2 kCell{136, 140};
-constexpr Vec2 kLandscapeView{1180, 430}, kPortraitView{690, 780};
+// Upright, the list leaves room at the foot of its sheet for the select-all toggle.
+constexpr Vec2 kLandscapeView{1180, 430}, kPortraitView{690, 740};
 
 std::string TextOf(const std::string& key) { return LocaleManager::instance().GetItem(key); }
 
