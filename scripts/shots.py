@@ -65,6 +65,7 @@ class Camera:
     def __init__(self, game, language, size, out, keys):
         self.game, self.language, self.size, self.out, self.keys = game, language, size, out, keys
         self.notes = []
+        self.home = "StartScene"
 
     def note(self, screen, text):
         self.notes.append(f"{self.language} {self.size} {screen}: {text}")
@@ -93,8 +94,9 @@ class Camera:
             return False
 
     def start_again(self):
+        """Starts the game again on its folder, and waits for the title, or for whatever a signed-in start shows."""
         self.game.ask("restart")
-        self.game.ask('until /scene "StartScene"')
+        self.game.ask(f'until /scene "{self.home}"' if self.home else "wait 3")
         self.game.ask("until /busy false")
 
     def close_windows(self, screen):
@@ -113,14 +115,15 @@ class Camera:
         except RuntimeError as failure:
             self.note(screen, f"not closed: {failure}")
 
-    def windows(self, names, waits=None):
+    def windows(self, names, waits=None, suffix=""):
         """Shoots each window half a second after it was asked for, or after its own wait in `waits`."""
         for operation in names:
+            screen = operation[4:] + suffix
             wait = (waits or {}).get(operation, 0.5)
-            if self.attempt(operation[4:], f"show {operation}", f"wait {wait}") and not self.game.state("/windows"):
+            if self.attempt(screen, f"show {operation}", f"wait {wait}") and not self.game.state("/windows"):
                 self.start_again()  # A window that the manager does not keep would cover the next ones.
             else:
-                self.close_windows(operation[4:])
+                self.close_windows(screen)
 
 
 def shoot_all(driver, languages, sizes, out, jobs, film):
