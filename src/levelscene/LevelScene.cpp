@@ -52,7 +52,7 @@ namespace {
 constexpr char kTrace[] = "Level";
 constexpr float kPortraitWidth = 650, kLandscapeWidth = 1100;
 // What the board's rim stands out beyond its outer cells, with a little air before the screen's edge.
-constexpr float kRimAndAir = 24;
+constexpr float kRimAndAir = 32;
 constexpr int kAppsFlyerDot = 10, kFacebookTutorialDot = 20;
 
 const LocaleManager& Texts() { return LocaleManager::instance(); }
