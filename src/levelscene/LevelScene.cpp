@@ -51,6 +51,8 @@ namespace {
 
 constexpr char kTrace[] = "Level";
 constexpr float kPortraitWidth = 650, kLandscapeWidth = 1100;
+// What the board's rim stands out beyond its outer cells, with a little air before the screen's edge.
+constexpr float kRimAndAir = 32;
 constexpr int kAppsFlyerDot = 10, kFacebookTutorialDot = 20;
 
 const LocaleManager& Texts() { return LocaleManager::instance(); }
@@ -283,7 +285,18 @@ void LevelScene::Resize(ScreenOrientation orientation) {
     const float fromRightEdge = 325 + _playPanel->width() * 0.5f;
     wanted *= (fromRightEdge + CheeseShift()) / fromRightEdge;
   }
-  ZoomCamera(std::abs(camera->extents().width() * camera->zoom / wanted));
+  // A board too big for that view widens it until the board shows whole with its rim: nine columns upright, or
+  // more rows than a wide screen is tall.
+  const Rect visible = camera->extents();
+  if (_playPanel && _playPanel->level && visible.height() != 0) {
+    const float aspect = std::abs(visible.width() / visible.height());
+    if (orientation == ScreenOrientation::Portrait) {
+      wanted = std::max(wanted, _playPanel->width() + 2 * kRimAndAir);
+    } else {
+      wanted = std::max(wanted, (_playPanel->height() + 2 * kRimAndAir) * aspect);
+    }
+  }
+  ZoomCamera(std::abs(visible.width() * camera->zoom / wanted));
 }
 
 void LevelScene::ZoomCamera(float koef) {
@@ -297,8 +310,10 @@ void LevelScene::ResizePlayPanel(ScreenOrientation orientation) {
     _playPanel->SetupPosition((70 - width) * 0.5f, 0.37f * height);
   } else {
     const float visibleWidth = SceneManager::instance->mainCamera->extents().width();
-    _playPanel->SetupPosition(visibleWidth * 0.5f - 630 + 35 - 10 + 315 - width * 0.5f - CheeseShift(),
-                              0.5f * (height - 70));
+    // The board's right rim stays on the screen, however wide the board.
+    const float x = std::min(visibleWidth * 0.5f - 630 + 35 - 10 + 315 - width * 0.5f - CheeseShift(),
+                             visibleWidth * 0.5f - kRimAndAir + 35 - width);
+    _playPanel->SetupPosition(x, 0.5f * (height - 70));
   }
 }
 

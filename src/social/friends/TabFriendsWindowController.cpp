@@ -31,7 +31,8 @@ REGISTER_COMPONENT(ListLoadDelegate);
 namespace {
 
 constexpr Vec2 kCell{136, 140};
-constexpr Vec2 kLandscapeView{1180, 430}, kPortraitView{690, 780};
+// The list keeps off the sheet's wood, and upright leaves room at its foot for the select-all toggle.
+constexpr Vec2 kLandscapeView{1140, 430}, kPortraitView{690, 740};
 
 std::string TextOf(const std::string& key) { return LocaleManager::instance().GetItem(key); }
 
