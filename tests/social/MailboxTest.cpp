@@ -200,15 +200,19 @@ TEST_F(SignedInTest, AGiftWithAReplyOffersItAndLeavesTheScreenFree) {
   Do("tap WindowConfirm/Ok\nwait 1\nexpect /windows []\nexpect /busy false");
 }
 
-// A row shows the time it has left, and one whose time is up leaves by itself without lowering the count.
+// A row shows the time it has left, whatever the server's clock says, and one whose time is up leaves by itself
+// without lowering the count.
 TEST_F(SignedInTest, RowsCountDownAndLeaveWhenTheirTimeIsUp) {
-  const int asked = QVExtension::GetTimestamp();
-  Do("reply mobile_virality/get 200 " + Rows({"11:21:1003"}));
-  SceneManager::instance->ShowMessage();
-  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
-  // A day's lifetime less the hour since it was sent, less the five seconds by which a row leaves early.
-  const int left = 86400 - 3600 - 5 - (QVExtension::GetTimestamp() - asked);
-  Do(fmt::format("expect /texts has \"{}\"", QVExtension::SecondsToTime(left, true, true, true)));
+  for (const int serverAhead : {0, 3 * 3600}) {
+    UserData::instance().deltaTime = serverAhead;
+    const int asked = QVExtension::GetTimestamp();
+    Do("reply mobile_virality/get 200 " + Rows({"11:21:1003"}));
+    SceneManager::instance->ShowMessage();
+    Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
+    // A day's lifetime less the hour since it was sent, less the five seconds by which a row leaves early.
+    const int left = 86400 - 3600 - 5 - (QVExtension::GetTimestamp() - asked);
+    Do(fmt::format("expect /texts has \"{}\"", QVExtension::SecondsToTime(left, true, true, true)));
+  }
   Do("reply mobile_virality/get 200 " + Rows({"12:21:1003"}, 2 * 86400));
   SceneManager::instance->ShowMessage();
   Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
