@@ -104,6 +104,31 @@ TEST_F(SignedInTest, ABadReplyOrNoNetworkLeavesAWorkingScreen) {
   EXPECT_NE(State("/scene"), Json("MessageScene"));
 }
 
+// Rows of another shape are left out, both from the count that the start waits for and from the screen; a row that
+// names no sender is still a friend's.
+TEST_F(SignedInTest, RowsThatCannotBeReadAreLeftOut) {
+  const int now = QVExtension::GetTimestamp() + static_cast<int>(UserData::instance().deltaTime);
+  const Json rows =
+      Json::Array({5, Json::Object({{"virality_id", 20}}), Json::Object({{"id", 7}, {"virality_id", "x"}}),
+                   Json::Object({{"id", Json::Array()}, {"virality_id", 20}}),
+                   Json::Object({{"id", 8}, {"virality_id", 20}, {"creation", now}})});
+  const std::string reply =
+      "reply mobile_virality/get 200 " + Json::Object({{"response", Json::Object({{"data", rows}})}}).Compact();
+  Do(reply);
+  bool counted = false;
+  MessageUI::GetPresentsCount([&] { counted = true; });
+  Do("wait 1");
+  EXPECT_TRUE(counted);
+  EXPECT_EQ(UserData::instance().ViralityCount(), 1);
+  Do(reply);
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
+  const auto shown = Scene::FindAll<MessageController>();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown.front()->notificationID, "8");
+  Do("expect /texts has \"Your friend\"");
+}
+
 // Taps on a row whose connection has gone only tell the player so; the row and the gift wait.
 TEST_F(SignedInTest, AcceptingWithoutNetworkKeepsTheRow) {
   Tolerate("No network");
@@ -179,15 +204,19 @@ TEST_F(SignedInTest, AGiftWithAReplyOffersItAndLeavesTheScreenFree) {
   Do("tap WindowConfirm/Ok\nwait 1\nexpect /windows []\nexpect /busy false");
 }
 
-// A row shows the time it has left, and one whose time is up leaves by itself without lowering the count.
+// A row shows the time it has left, whatever the server's clock says, and one whose time is up leaves by itself
+// without lowering the count.
 TEST_F(SignedInTest, RowsCountDownAndLeaveWhenTheirTimeIsUp) {
-  const int asked = QVExtension::GetTimestamp();
-  Do("reply mobile_virality/get 200 " + Rows({"11:21:1003"}));
-  SceneManager::instance->ShowMessage();
-  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
-  // A day's lifetime less the hour since it was sent, less the five seconds by which a row leaves early.
-  const int left = 86400 - 3600 - 5 - (QVExtension::GetTimestamp() - asked);
-  Do(fmt::format("expect /texts has \"{}\"", QVExtension::SecondsToTime(left, true, true, true)));
+  for (const int serverAhead : {0, 3 * 3600}) {
+    UserData::instance().deltaTime = serverAhead;
+    const int asked = QVExtension::GetTimestamp();
+    Do("reply mobile_virality/get 200 " + Rows({"11:21:1003"}));
+    SceneManager::instance->ShowMessage();
+    Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
+    // A day's lifetime less the hour since it was sent, less the five seconds by which a row leaves early.
+    const int left = 86400 - 3600 - 5 - (QVExtension::GetTimestamp() - asked);
+    Do(fmt::format("expect /texts has \"{}\"", QVExtension::SecondsToTime(left, true, true, true)));
+  }
   Do("reply mobile_virality/get 200 " + Rows({"12:21:1003"}, 2 * 86400));
   SceneManager::instance->ShowMessage();
   Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");

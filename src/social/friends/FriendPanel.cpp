@@ -51,13 +51,14 @@ void FriendPanel::Load(const std::shared_ptr<BaseFriendData>& friendData) {
   const bool unnamed = friendRecord->FirstName().empty() || friendRecord->LastName().empty();
   firstName->SetText(unnamed ? LocaleManager::instance().GetItem("label_your_friend") : friendRecord->FirstName());
   lastName->SetText(unnamed ? "" : friendRecord->LastName());
+  const auto known = FriendsManager::GetBySocialId(friendRecord->SocialId());
   if (levels) {
-    const auto known = FriendsManager::GetBySocialId(friendRecord->SocialId());
     // The badge behind the number goes with it, for a friend who does not play.
     const Ref<Node> badge = levels->node().parent();
     if (badge) badge->SetActive(known && known->Level() > 0);
     if (known) levels->SetText(std::to_string(known->Level()));
   }
+  if (stars && known) stars->SetText(std::to_string(known->SumStars()));
   SetToogleOnLoad();
 }
 

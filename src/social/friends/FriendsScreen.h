@@ -124,7 +124,7 @@ private:
   void TryChangeAllCheckState(int colIDs, int friendsCol, int universal);
 
   Ref<DownloadTexture> avatar;
-  Ref<Label> firstName, lastName, levels;
+  Ref<Label> firstName, lastName, levels, stars;  // A cell may go without the level or the stars.
   Ref<Toggle> toggle;
   std::shared_ptr<BaseFriendData> friendRecord;
   Ref<TabFriendsWindowController> _tabFriendsWinController;

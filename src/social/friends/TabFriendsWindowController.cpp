@@ -235,14 +235,15 @@ void TabFriendsWindowController::Ask() {
   const std::vector<std::string> ids = FirstRecipients(onAskIDs);
   if (ids.empty()) return;
   WindowsManager::instance->ShowLoading();
-  const auto onAnswer = [self = Ref(this), ids](QVSAPI::ResponseStatus status, const std::string& reply) {
+  // The words go with the request, also if the window is gone when the server answers.
+  const auto onAnswer = [self = Ref(this), ids, text = requestText](QVSAPI::ResponseStatus status,
+                                                                    const std::string& reply) {
     // A refusal is no more a request than a lost connection.
     if (status != QVSAPI::ResponseStatus::READY || !Json::TryParse(reply).Path("response").exists() ||
         Json::TryParse(reply).Path("response").Has("error")) {
       WindowsManager::instance->HideLoading(true);
       return ShowInternetAlert();
     }
-    const std::string text = self ? self->requestText : "";
     PlatformCurrent::Notification(text, ids, [self](const SocialResponses& responses) {
       if (!self) return KeepAnswersOfAClosedWindow(responses);
       self->Request(responses, 0);

@@ -42,6 +42,13 @@ void Tell(const std::string& action, const std::string& ids) {
   QVSAPI::RequestVirality::Cancel(ids, ignore);
 }
 
+// A row must name its message, and its template if it names one, for the answer to reach the server.
+bool IsReadableRow(const Json& row) {
+  if (!row.IsObject() || !(row["id"].IsText() || row["id"].IsNumber()) || row["id"].AsText().empty()) return false;
+  const Json& templateId = row["virality_id"];
+  return !templateId.exists() || templateId.IsNull() || Text::Parse<int>(templateId.AsText()).has_value();
+}
+
 }  // namespace
 
 Json::Items ServerRows(const std::string& reply) {
@@ -54,6 +61,10 @@ Json::Items ServerRows(const std::string& reply) {
   Json stillListed = Json::Object();
   Json::Items open;
   for (const Json& row : rows.items()) {
+    if (!IsReadableRow(row)) {
+      Log::Warning("A mailbox row that cannot be read: {}", row.Compact());
+      continue;
+    }
     const std::string id = row["id"].AsText();
     if (!answered.Has(id)) {
       open.push_back(row);

@@ -69,7 +69,7 @@ void MessagePanel::OnRows(const std::string& reply) {
     MessageController& message = made.Get<MessageController>();
     message.viralityID = row["virality_id"].IntOr(0);
     message.notificationID = row["id"].AsText();
-    message.friend_id = row["from_user_id"].AsText();
+    message.friend_id = row["from_user_id"].TextOr("");
     message.SetPresentLabel(row["action"].TextOr(""));
     if (const auto sender = FriendsManager::GetBySocialId(message.friend_id)) message.SetAvatar(sender->AvatarUrl());
     message.expireTime = row["creation"].IntOr(0) + Controls::instance->viralityLifetime;

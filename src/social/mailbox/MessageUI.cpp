@@ -137,7 +137,7 @@ void MessageUI::AddRow(const Json& source) {
   MessageController& row = rowNode.Get<MessageController>();
   row.viralityID = source["virality_id"].IntOr(0);
   row.notificationID = source["id"].AsText();
-  row.friend_id = source.Path("from_user/platform_id").AsText();
+  row.friend_id = source.Path("from_user/platform_id").TextOr("");
   row.SetWidth(RowWidth());
   const ViralityPtr gift = ViralityLibrary::instance->GetItem(row.viralityID);
   if (row.friend_id == Mailbox::SYSTEM_USER && gift) {
