@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 #include "level/LevelData.h"
 #include "mechanics/tutorial/LevelTutorials.h"
@@ -240,6 +241,41 @@ TEST_F(TutorialTest, TheBoostsLessonsPurchaseStaysFreeForASignedInPlayerOnline) 
         until /windows []
         expect /buttons has {"name": "UI Root/Panel/Landscape/Boosts/Scroll/Content/boost_1", "text": "1"})");
   EXPECT_EQ(money.coins(), 160);
+}
+
+// The dusk that the lesson lays over the shop's window goes with the window, whether the boost was bought or not, so
+// that neither a second try nor the rest of the level is dimmed.
+TEST_F(TutorialTest, TheBoostsLessonLeavesNoDuskBehind) {
+  BoardDriver::FinishStarting(*driver);
+  BoardDriver::OpenLevel(*driver, BoardDriver::FindLevel("usual:11"), 7);
+  const auto dusks = [] {
+    int count = 0;
+    if (const Ref<Node> root = Scene::FindByTag("MainUI")) {
+      for (const Ref<Panel>& panel : root->FindAllBelow<Panel>()) count += panel->node().name == "BlindWUI";
+    }
+    return count;
+  };
+  Do(R"(until /texts has "Boosts help when the going gets hard. Tap this one to get it!"
+        tap boost_1
+        until /windows ["AskBoostWindowController"]
+        wait 0.5
+        tap Frame/Close
+        until /windows []
+        wait 0.5)");
+  EXPECT_EQ(dusks(), 1) << "the closed window's dusk stays beside the new one";
+  Do(R"(tap boost_1
+        until /windows ["AskBoostWindowController"]
+        wait 0.5
+        tap Buy
+        until /windows []
+        wait 0.5)");
+  EXPECT_EQ(dusks(), 1);
+  Do(R"(tap boost_1
+        wait 0.5
+        cell 3 3
+        wait 6)");
+  ASSERT_FALSE(TutorialLevel::instance) << "the lesson is not over";
+  EXPECT_EQ(dusks(), 0) << "the level stays dimmed after the lesson";
 }
 
 TEST_F(TutorialTest, ALevelWithoutItsScriptPlaysAsIfItHadNone) {
