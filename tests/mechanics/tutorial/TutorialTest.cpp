@@ -243,6 +243,35 @@ TEST_F(TutorialTest, TheBoostsLessonsPurchaseStaysFreeForASignedInPlayerOnline) 
   EXPECT_EQ(money.coins(), 160);
 }
 
+// Each shipped lesson can be followed to its end as its bubbles say: each swap that a step allows makes a move on the
+// level's hand-filled board, and each text gives way to a tap.
+TEST_F(TutorialTest, EveryShippedLessonCanBeFollowedToItsEnd) {
+  BoardDriver::FinishStarting(*driver);
+  for (const int dot : {1, 2, 3, 4, 5, 10, 20}) {
+    SCOPED_TRACE(fmt::format("level {}", dot));
+    BoardDriver::OpenLevel(*driver, BoardDriver::FindLevel(fmt::format("usual:{}", dot)), 1);
+    const Ref<TutorialLevel> lesson = TutorialLevel::instance;
+    ASSERT_TRUE(lesson);
+    const auto stepShown = [&] {
+      return lesson->tutorialComplete || (TutorialHint::instance && !TutorialHint::instance->IsClosing());
+    };
+    for (int steps = 0; !lesson->tutorialComplete; ++steps) {
+      ASSERT_LT(steps, static_cast<int>(lesson->tutorialData.steps.size())) << "the lesson does not end";
+      ASSERT_TRUE(driver->WaitUntil(stepShown, 10)) << "no step follows step " << steps;
+      if (lesson->tutorialComplete) break;
+      const std::vector<TutorialCell>& cells = TutorialHint::_step->activeCells;
+      if (cells.size() == 2) {
+        ASSERT_TRUE(Swap(cells[0].y, cells[0].x, cells[1].y, cells[1].x))
+            << "the swap of step " << steps << " is no move";
+        Settle();
+      } else {
+        Do("tap 640 40\nwait 1");
+      }
+    }
+    EXPECT_TRUE(driver->WaitUntil([] { return !TutorialHint::instance; }, 5)) << "the last bubble stays";
+  }
+}
+
 // The dusk that the lesson lays over the shop's window goes with the window, whether the boost was bought or not, so
 // that neither a second try nor the rest of the level is dimmed.
 TEST_F(TutorialTest, TheBoostsLessonLeavesNoDuskBehind) {
