@@ -1,6 +1,7 @@
 // Bubbles, nuts and the looks of the special gems, on small hand-filled boards.
 
 #include "app/catalogs/Controls.h"
+#include "base/Lists.h"
 #include "driver/board/MoveJudge.h"
 #include "engine/sprites/Sprite.h"
 #include "level/catalogs/BoostLibrary.h"
@@ -95,6 +96,48 @@ TEST_F(MechanicsTest, ABubbleLevelWonWithAllStarsReachesTheWinWindow) {
   BoardDriver::Swap(*driver, moves.front().from, moves.front().to);
   ASSERT_TRUE(driver->WaitUntil(BoardDriver::HasOpenWindow, 60)) << "no window opened";
   EXPECT_EQ(State("/windows/0"), Json("LevelWinWindowController"));
+}
+
+// Three whole nuts matched leave one, cracked; a line gem's blast empties a cracked nut, which counts for the goal;
+// a whole nut matches neither a cracked one nor a plain gem.
+TEST_F(MechanicsTest, NutsCrackOpenInTwoHitsAndMatchOnlyTheirLike) {
+  Open(StillBoard("goal nuts 3\n", {{{0, 0}, "n"},
+                                    {{0, 1}, "n"},
+                                    {{1, 2}, "n"},
+                                    {{4, 0}, "1-"},
+                                    {{4, 2}, "N"},
+                                    {{5, 1}, "1"},
+                                    {{7, 0}, "n"},
+                                    {{7, 1}, "N"},
+                                    {{8, 2}, "n"}}));
+  const auto nutsOf = [&](int kind) {
+    return Count(CellsWhere(Level().cells.list, [kind](const CellData* cell) { return cell->HoldsGem(kind); }));
+  };
+  ASSERT_EQ(nutsOf(GemLibrary::ID_NUT_STATE_1), 5);
+  ASSERT_EQ(nutsOf(GemLibrary::ID_NUT_STATE_2), 2);
+
+  Swap(1, 2, 0, 2);
+  Settle();
+  EXPECT_EQ(nutsOf(GemLibrary::ID_NUT_STATE_1), 2) << "the matched nuts are not gone";
+  ASSERT_EQ(nutsOf(GemLibrary::ID_NUT_STATE_2), 3) << "the nut that the match left is not cracked";
+  const CellData* left = nullptr;
+  for (const CellData* cell : Level().cells.list) {
+    if (cell->row == 0 && cell->gem && cell->gem->IsNut) left = cell;
+  }
+  ASSERT_TRUE(left) << "no nut is left where the match was";
+  EXPECT_TRUE(left->HoldsGem(GemLibrary::ID_NUT_STATE_2));
+  EXPECT_EQ(Board().gemsLayer->ViewOf(left->gem).node().Child("nut_gem").Get<Sprite>().spriteName(), "nut_broked");
+  EXPECT_EQ(Level().GetNutCollectedCount(), 0) << "a cracked nut counted";
+
+  Swap(5, 1, 5, 0);
+  Settle();
+  EXPECT_EQ(nutsOf(GemLibrary::ID_NUT_STATE_2), 2) << "the blast did not empty the cracked nut";
+  EXPECT_EQ(Level().GetNutCollectedCount(), 1);
+
+  Swap(8, 2, 7, 2);
+  Settle();
+  EXPECT_TRUE(Cell(8, 2)->HoldsGem(GemLibrary::ID_NUT_STATE_1)) << "a whole nut matched a cracked one";
+  EXPECT_TRUE(Cell(7, 1)->HoldsGem(GemLibrary::ID_NUT_STATE_2));
 }
 
 // Nut combos that a level left waiting are forgotten when the next one starts: they point at its cells.

@@ -195,6 +195,7 @@ void BoostsTutorialLevel::OnFirstBoostClick(BoostItemController&) {
       const int windowDepth = windowPanel ? windowPanel->depth : 0;
       for (const Ref<Widget>& widget : blind->FindAllBelow<Widget>(true)) widget->depth = kRaisedDepth;
       if (const Ref<Node> parent = window->node().parent()) blind->SetParent(parent.get(), Keep::World);
+      windowBlind = blind;
       blind->GetOrAdd<Panel>().depth = windowDepth + 1;
       buy->GetOrAdd<Panel>().depth = 2;
       RefreshWUIHack(*blind);
@@ -221,6 +222,7 @@ void BoostsTutorialLevel::OnFrame() {
 }
 
 void BoostsTutorialLevel::OnAskBoostClosed() {
+  DropWindowBlind();
   waitingForPurchase = false;
   barLocked = false;
   if (!boost) return;
@@ -230,6 +232,7 @@ void BoostsTutorialLevel::OnAskBoostClosed() {
 
 void BoostsTutorialLevel::OnMarketClick() {
   if (!boost || !bought) return;
+  DropWindowBlind();
   waitingForPurchase = false;
   askWindow = nullptr;
   barLocked = false;
@@ -297,6 +300,11 @@ void BoostsTutorialLevel::RestoreBoostRenderSettings() {
   if (boost->afterPlus) boost->afterPlus->SetActive(true);
   boost->UpdateCount();
   RefreshWUIHack(boost->node());
+}
+
+// Beside the window rather than in it, the dusk would outlive it and dim the level for good.
+void BoostsTutorialLevel::DropWindowBlind() {
+  if (const Ref<Node> blind = std::exchange(windowBlind, nullptr)) Destroy(blind.get());
 }
 
 void BoostsTutorialLevel::SetupTutorialHint() {

@@ -55,6 +55,7 @@ private:
   void OnFinish();
   void Complete();
   void RestoreBoostRenderSettings();
+  void DropWindowBlind();
   static void SetupTutorialHint();
   static void ResetTutorialHint();
   static void RefreshWUIHack(Node& node);
@@ -63,6 +64,7 @@ private:
   Ref<Panel> boostPanel;
   Ref<TutorialWUIArrowController> wuiArrow;
   Ref<AskBoostWindowController> askWindow;
+  Ref<Node> windowBlind;  // The dusk moved over the ask-boost window, which goes when the window does.
   bool waitingForPurchase = false, bought = false, finished = false;
   bool barLocked = false;  // The lesson keeps the bar from taking taps.
   // What the button's widgets had before the tutorial drew them above its blind.

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 #include "level/LevelData.h"
 #include "mechanics/tutorial/LevelTutorials.h"
@@ -241,6 +242,70 @@ TEST_F(TutorialTest, TheBoostsLessonsPurchaseStaysFreeForASignedInPlayerOnline) 
         until /windows []
         expect /buttons has {"name": "UI Root/Panel/Landscape/Boosts/Scroll/Content/boost_1", "text": "1"})");
   EXPECT_EQ(money.coins(), 160);
+}
+
+// Each shipped lesson can be followed to its end as its bubbles say: each swap that a step allows makes a move on the
+// level's hand-filled board, and each text gives way to a tap.
+TEST_F(TutorialTest, EveryShippedLessonCanBeFollowedToItsEnd) {
+  BoardDriver::FinishStarting(*driver);
+  for (const int dot : {1, 2, 3, 4, 5, 10, 20}) {
+    SCOPED_TRACE(fmt::format("level {}", dot));
+    BoardDriver::OpenLevel(*driver, BoardDriver::FindLevel(fmt::format("usual:{}", dot)), 1);
+    const Ref<TutorialLevel> lesson = TutorialLevel::instance;
+    ASSERT_TRUE(lesson);
+    const auto stepShown = [&] {
+      return lesson->tutorialComplete || (TutorialHint::instance && !TutorialHint::instance->IsClosing());
+    };
+    for (int steps = 0; !lesson->tutorialComplete; ++steps) {
+      ASSERT_LT(steps, static_cast<int>(lesson->tutorialData.steps.size())) << "the lesson does not end";
+      ASSERT_TRUE(driver->WaitUntil(stepShown, 10)) << "no step follows step " << steps;
+      if (lesson->tutorialComplete) break;
+      const std::vector<TutorialCell>& cells = TutorialHint::_step->activeCells;
+      if (cells.size() == 2) {
+        ASSERT_TRUE(Swap(cells[0].y, cells[0].x, cells[1].y, cells[1].x))
+            << "the swap of step " << steps << " is no move";
+        Settle();
+      } else {
+        Do("tap 640 40\nwait 1");
+      }
+    }
+    EXPECT_TRUE(driver->WaitUntil([] { return !TutorialHint::instance; }, 5)) << "the last bubble stays";
+  }
+}
+
+// The dusk that the lesson lays over the shop's window goes with the window, whether the boost was bought or not, so
+// that neither a second try nor the rest of the level is dimmed.
+TEST_F(TutorialTest, TheBoostsLessonLeavesNoDuskBehind) {
+  BoardDriver::FinishStarting(*driver);
+  BoardDriver::OpenLevel(*driver, BoardDriver::FindLevel("usual:11"), 7);
+  const auto dusks = [] {
+    int count = 0;
+    if (const Ref<Node> root = Scene::FindByTag("MainUI")) {
+      for (const Ref<Panel>& panel : root->FindAllBelow<Panel>()) count += panel->node().name == "BlindWUI";
+    }
+    return count;
+  };
+  Do(R"(until /texts has "Boosts help when the going gets hard. Tap this one to get it!"
+        tap boost_1
+        until /windows ["AskBoostWindowController"]
+        wait 0.5
+        tap Frame/Close
+        until /windows []
+        wait 0.5)");
+  EXPECT_EQ(dusks(), 1) << "the closed window's dusk stays beside the new one";
+  Do(R"(tap boost_1
+        until /windows ["AskBoostWindowController"]
+        wait 0.5
+        tap Buy
+        until /windows []
+        wait 0.5)");
+  EXPECT_EQ(dusks(), 1);
+  Do(R"(tap boost_1
+        wait 0.5
+        cell 3 3
+        wait 6)");
+  ASSERT_FALSE(TutorialLevel::instance) << "the lesson is not over";
+  EXPECT_EQ(dusks(), 0) << "the level stays dimmed after the lesson";
 }
 
 TEST_F(TutorialTest, ALevelWithoutItsScriptPlaysAsIfItHadNone) {
