@@ -102,7 +102,7 @@ void StandardTutorialLevel::OnDestroy() {
 // ---- The boosts tutorial
 
 void BoostsTutorialLevel::OnCreate() {
-  Screen::LockOrientation(Screen::orientation());
+  SetAutoRotation(false);
   SetupTutorialHint();
   // Shut from the start: the bar's first boost looks empty, and a tap on it before the lesson would buy it.
   barLocked = true;
@@ -112,7 +112,15 @@ void BoostsTutorialLevel::OnCreate() {
     barLocked = false;
     // The script could not be used.
     ResetTutorialHint();
+    SetAutoRotation(true);
+  }
+}
+
+void BoostsTutorialLevel::SetAutoRotation(bool value) {
+  if (value) {
     Screen::AllowRotation();
+  } else {
+    Screen::LockOrientation(Screen::orientation());
   }
 }
 
@@ -132,7 +140,7 @@ void BoostsTutorialLevel::OnFirstFrame() {
     instance = nullptr;
     GiveUp();
     ResetTutorialHint();
-    Screen::AllowRotation();
+    SetAutoRotation(true);
     return;
   }
   boost = bar->BoostsObjects().front();
@@ -284,7 +292,7 @@ void BoostsTutorialLevel::Complete() {
   if (LevelUI::instance) LevelUI::instance->ShowBoosts();
   instance = nullptr;
   RestoreBoostRenderSettings();
-  Screen::AllowRotation();
+  SetAutoRotation(true);
 }
 
 void BoostsTutorialLevel::RestoreBoostRenderSettings() {
@@ -332,5 +340,5 @@ void BoostsTutorialLevel::OnDestroy() {
     boost->clickCallback.Remove(this, &BoostsTutorialLevel::OnSecondBoostClick);
   }
   ResetTutorialHint();
-  Screen::AllowRotation();
+  SetAutoRotation(true);
 }

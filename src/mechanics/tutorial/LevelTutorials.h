@@ -58,6 +58,8 @@ private:
   void DropWindowBlind();
   static void SetupTutorialHint();
   static void ResetTutorialHint();
+  // True lets the screen turn with the window; false holds it in its present orientation.
+  static void SetAutoRotation(bool value);
   static void RefreshWUIHack(Node& node);
 
   Ref<BoostItemController> boost;
