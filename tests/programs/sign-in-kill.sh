@@ -51,7 +51,7 @@ start() {
 }
 # Sends a command; answers false once the game has died.
 try() {
-  echo "$1" >&"${DRIVER[1]}" 2>/dev/null || return 1
+  { echo "$1" >&"${DRIVER[1]}"; } 2>/dev/null || return 1
   read -r answer <&"${DRIVER[0]}" || return 1
   [[ -n ${TRACE:-} ]] && echo "$1 -> ${answer:0:120}" >&2
   return 0
