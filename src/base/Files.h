@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,21 @@ Json ReadJson(const Path& file);
 void Write(const Path& file, std::string_view bytes);
 void Append(const Path& file, std::string_view bytes);
 
-// Renames a damaged file to a free name beside it, and answers that name.
+// Damaged copies are kept as NAME.damaged, NAME.damaged2, ... up to this many, the oldest first.
+constexpr int kKeptAside = 3;
+
+// The name for one more damaged copy of NAME, in a store that `has` asks. When all the names are taken, the oldest copy
+// is dropped and the others `move` down a place, so the answer is always the last name.
+std::string NextAside(const std::string& name, const std::function<bool(const std::string&)>& has,
+                      const std::function<void(const std::string& from, const std::string& to)>& move,
+                      const std::function<void(const std::string&)>& drop);
+
+// Renames a damaged file to the next name for a damaged copy of it, and answers that name.
 Path SetAside(const Path& file);
+
+// Removes the drafts that writers on this folder, or below it, left unfinished when their process ended. The file
+// that a draft was for still holds its last whole bytes.
+void ClearDrafts(const Path& folder);
 
 // `relative` below `root`; a leading slash means the root. Throws if the path would leave the root.
 Path Inside(const Path& root, std::string_view relative);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "platform/Environment.h"
 #include "platform/host/SqlitePreferences.h"
 #include "platform/sandbox/Sandbox.h"
@@ -25,16 +27,40 @@ TEST(Preferences, OnlyWhatWasFlushedIsOnTheDisk) {
   EXPECT_FALSE(read.Has("later"));
 }
 
-TEST(Preferences, EachDamagedFileIsKeptAside) {
+TEST(Preferences, TheNewestDamagedFilesAreKeptAside) {
   const ScratchFolder folder;
-  for (const char* damage : {"the first damage", "the second damage"}) {
-    Files::Write(folder.path / "prefs.db", damage);
+  const std::string damage[] = {"the first damage", "the second damage", "the third damage", "the fourth damage",
+                                "the fifth damage"};
+  for (const std::string& bytes : damage) {
+    Files::Write(folder.path / "prefs.db", bytes);
     SqlitePreferences preferences(folder.path / "prefs.db");
     preferences.Set("key", "value");
     EXPECT_TRUE(preferences.Flush());
   }
-  EXPECT_EQ(Files::Read(folder.path / "prefs.db.damaged"), "the first damage");
-  EXPECT_EQ(Files::Read(folder.path / "prefs.db.damaged2"), "the second damage");
+  EXPECT_EQ(Files::Read(folder.path / "prefs.db.damaged"), damage[2]);
+  EXPECT_EQ(Files::Read(folder.path / "prefs.db.damaged2"), damage[3]);
+  EXPECT_EQ(Files::Read(folder.path / "prefs.db.damaged3"), damage[4]);
+  EXPECT_FALSE(exists(folder.path / "prefs.db.damaged4"));
+  EXPECT_EQ(SqlitePreferences(folder.path / "prefs.db").Get("key"), "value");
+}
+
+// A write that a kill cut short leaves its draft beside the file, which still holds the last whole save.
+TEST(Host, AStartClearsTheDraftsOfWritersThatEnded) {
+  const ScratchFolder folder;
+  const std::filesystem::path save = folder.path / "sandbox/cloud/game";
+  Files::Write(save, "the last whole save");
+  const std::filesystem::path ended[] = {save.string() + ".2147483647.new",
+                                         save.string() + fmt::format(".{}.new", getpid()),
+                                         folder.path / fmt::format("prefs.db.{}.new", 2147483646)};
+  for (const auto& draft : ended) Files::Append(draft, "half a sa");
+  const std::filesystem::path kept[] = {save.string() + ".new", save.string() + ".x1.new",
+                                        save.string() + fmt::format(".{}.new", getppid())};
+  for (const auto& other : kept) Files::Append(other, "another's");
+
+  const Headless platform({.dataFolder = folder.path});
+  for (const auto& draft : ended) EXPECT_FALSE(exists(draft)) << draft;
+  for (const auto& other : kept) EXPECT_TRUE(exists(other)) << other;
+  EXPECT_EQ(Files::Read(save), "the last whole save");
 }
 
 TEST(Host, ReportsABadConfigFileOrDataFolder) {

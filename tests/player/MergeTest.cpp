@@ -48,6 +48,36 @@ TEST_F(OfflineTitle, ASocialMergePaysTheServersCoinsOnce) {
   }
 }
 
+// A kill can fall after the welcome was merged and saved but before any request told the server so: the next start
+// syncs before it has read the save, and hears the welcome again under the same session count.
+TEST_F(OfflineTitle, AWelcomeHeardAgainAfterAKillIsNotPaidTwice) {
+  UserData& user = UserData::instance();
+  SignInAs("vk", "77");
+  Prefs().Delete("vk_77");
+  user.Init();
+  MergeReply(Reply(false));
+  ASSERT_EQ(user.money.coins(), 450);
+  user.Save(false);
+
+  user.Init();
+  user.session = 0;  // as at a start
+  MergeReply(Reply(false));
+  EXPECT_EQ(user.money.coins(), 450);
+  EXPECT_EQ(user.session, 3);
+  EXPECT_TRUE(user.justRegister);
+  EXPECT_EQ(user.levelStatistics.GetStatistics(2)->bestScore, 900);
+
+  // A save from before the welcome, under the carried-over count of the local account, is still owed it.
+  Json before = Json::Parse(Prefs().Get("vk_77"));
+  before.Set("session_count", 1);
+  before.Edit("money").Set("currency", "160");
+  Prefs().Set("vk_77", before.Indented());
+  user.Init();
+  user.session = 0;
+  MergeReply(Reply(false));
+  EXPECT_EQ(user.money.coins(), 450);
+}
+
 TEST_F(OfflineTitle, ALocalMergeTakesTheIdentityButKeepsTheResults) {
   UserData& user = UserData::instance();
   user.levelStatistics.AddCompletionResult(UsualLevel(1), 5000);

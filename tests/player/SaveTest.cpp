@@ -89,8 +89,9 @@ TEST_F(OfflineTitle, ADamagedSaveIsSetAsideAndChangesNothing) {
   withoutLives.Erase("life");
   const std::string damaged[] = {FixedSave().substr(0, 300), "[]", "null", withoutLives.Indented(),
                                  R"({"boosts": {}, "life": {}, "money": {}, "statistics": {"level": []}})"};
-  const std::string aside[] = {"local_0.damaged", "local_0.damaged2", "local_0.damaged3", "local_0.damaged4",
-                               "local_0.damaged5"};
+  // The newest few are kept, the oldest first.
+  const std::string aside[] = {"local_0.damaged", "local_0.damaged2", "local_0.damaged3", "local_0.damaged3",
+                               "local_0.damaged3"};
   for (std::size_t i = 0; i < std::size(damaged); ++i) {
     SCOPED_TRACE(damaged[i]);
     Prefs().Set("local_0", damaged[i]);
@@ -103,6 +104,9 @@ TEST_F(OfflineTitle, ADamagedSaveIsSetAsideAndChangesNothing) {
     EXPECT_EQ(Prefs().Get(aside[i]), damaged[i]) << "a save never goes over a damaged text";
     EXPECT_EQ(Json::Parse(Prefs().Get("local_0"))["money"]["currency"], Json("999"));
   }
+  EXPECT_EQ(Prefs().Get("local_0.damaged"), damaged[2]);
+  EXPECT_EQ(Prefs().Get("local_0.damaged2"), damaged[3]);
+  EXPECT_FALSE(Prefs().Has("local_0.damaged4"));
 
   Prefs().Delete("local_0");
   user.LoadFromSave(false);

@@ -75,11 +75,17 @@ std::string SettingsManager::ParseSettingValue(std::string_view settingData) {
 }
 
 void SettingsManager::SetSettingValue(SETTINGS settingName, std::string_view settingValue) {
+  SetSettingValues({{settingName, settingValue}});
+}
+
+void SettingsManager::SetSettingValues(std::initializer_list<std::pair<SETTINGS, std::string_view>> values) {
   auto lines = ReadLines();
-  const auto line = FindLine(lines, settingName);
-  // Some values come from servers, and a line break in one would write another setting.
-  const std::string_view value = settingValue.substr(0, settingValue.find_first_of("\r\n"));
-  (line == lines.end() ? lines.emplace_back() : *line) = fmt::format("{} {}", NameOf(settingName), value);
+  for (const auto& [settingName, settingValue] : values) {
+    const auto line = FindLine(lines, settingName);
+    // Some values come from servers, and a line break in one would write another setting.
+    const std::string_view value = settingValue.substr(0, settingValue.find_first_of("\r\n"));
+    (line == lines.end() ? lines.emplace_back() : *line) = fmt::format("{} {}", NameOf(settingName), value);
+  }
   Store(lines);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The few settings that belong to the device and not to a profile. They are one preference, with a line
@@ -25,6 +27,8 @@ public:
   static std::string GetSettingValue(SETTINGS settingName) { return ParseSettingValue(GetSettingData(settingName)); }
   // Reaches the disk at once.
   static void SetSettingValue(SETTINGS settingName, std::string_view settingValue);
+  // Reach the disk at once, together, so that a kill cannot leave one of them changed without the others.
+  static void SetSettingValues(std::initializer_list<std::pair<SETTINGS, std::string_view>> values);
   // The setting's whole line; empty when absent.
   static std::string GetSettingData(SETTINGS settingName);
   static std::string ParseSettingValue(std::string_view settingData);

@@ -36,6 +36,7 @@ void PrepareDataFolder(const std::filesystem::path& folder) {
     throw Error("Cannot write to the data folder {}: {}", folder.string(),
                 failure ? failure.message() : std::strerror(errno));
   }
+  Files::ClearDrafts(folder);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/io/FileManager.h"
 #include "app/settings/SettingsManager.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Service.h"
 #include "platform/Preferences.h"
@@ -28,8 +29,13 @@ void UserDataManager::DeleteUserData(const std::string& key) {
 
 void UserDataManager::SetAside(const std::string& key) {
   auto& preferences = Service<Preferences>();
-  std::string aside = key + ".damaged";
-  for (int copy = 2; preferences.Has(aside); ++copy) aside = fmt::format("{}.damaged{}", key, copy);
+  const std::string aside = Files::NextAside(
+      key, [&](const std::string& name) { return preferences.Has(name); },
+      [&](const std::string& from, const std::string& to) {
+        preferences.Set(to, preferences.Get(from));
+        preferences.Delete(from);
+      },
+      [&](const std::string& name) { preferences.Delete(name); });
   preferences.Set(aside, preferences.Get(key));
   DeleteUserData(key);
 }

@@ -18,7 +18,7 @@ public:
   // These reach the disk at once.
   static void SetUserData(const std::string& text);
   static void DeleteUserData(const std::string& key);
-  // Moves a text that cannot be read to a free key, where no save will replace it.
+  // Moves a text that cannot be read to a key where no save will replace it. The newest few such texts are kept.
   static void SetAside(const std::string& key);
 
   // An account's file, which saving and loading do not use.

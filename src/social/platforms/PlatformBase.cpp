@@ -184,8 +184,8 @@ void PlatformBase::LogOut() {
 
 void PlatformBase::ChangeProfile() {
   const std::string userId = GetUserId();
-  SettingsManager::SetSettingValue(Setting::platform, GetName());
-  SettingsManager::SetSettingValue(Setting::id, userId);
+  // One write: an account's key is both, and a kill between two writes would leave the player on an account of neither.
+  SettingsManager::SetSettingValues({{Setting::platform, GetName()}, {Setting::id, userId}});
 }
 
 std::shared_ptr<FriendData> PlatformBase::GetFriendData(const Json& data) const {

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# A first sign-in killed at any of its durable writes leaves the player on one account, the local one or the new one,
+# and once signed in they hold what they had plus the new account's bonus: nothing is lost or paid twice.
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+armed=$work/armed
+game=
+cleanup() {
+  [[ -n $game ]] && kill -KILL "$game" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "$1" >&2
+  echo "--- the game's log:" >&2
+  tail -n 40 "$work/log" >&2 || true
+  exit 1
+}
+
+# While the file $armed exists, the process kills itself right after its KILL_AT_SYNC-th durable write.
+cat >"$work/kill.c" <<'EOF'
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+static int synced;
+
+static int After(int result) {
+  const char* flag = getenv("KILL_WHILE");
+  const char* at = getenv("KILL_AT_SYNC");
+  if (flag && at && access(flag, F_OK) == 0 && ++synced == atoi(at)) kill(getpid(), SIGKILL);
+  return result;
+}
+#define PASS(name, ...) ((__typeof__(&name))dlsym(RTLD_NEXT, #name))(__VA_ARGS__)
+int fsync(int fd) { return After(PASS(fsync, fd)); }
+int fdatasync(int fd) { return After(PASS(fdatasync, fd)); }
+EOF
+compiler=$(command -v clang-19 || command -v cc)
+"$compiler" -shared -fPIC -O1 -o "$work/kill.so" "$work/kill.c" -ldl
+
+# Starts the game on $data; with an argument, armed to die at that durable write.
+start() {
+  coproc DRIVER {
+    KILL_WHILE=$armed KILL_AT_SYNC=${1:-0} LD_PRELOAD=$work/kill.so exec "$bin/lindwood-driver" --data-dir "$data" \
+      2>>"$work/log"
+  }
+  game=$DRIVER_PID
+}
+# Sends a command; answers false once the game has died.
+try() {
+  { echo "$1" >&"${DRIVER[1]}"; } 2>/dev/null || return 1
+  read -r answer <&"${DRIVER[0]}" || return 1
+  [[ -n ${TRACE:-} ]] && echo "$1 -> ${answer:0:120}" >&2
+  return 0
+}
+send() {
+  try "$1" || fail "The game ended at: $1"
+  [[ $answer == '{"ok":true'* ]] || fail "$1: $answer"
+}
+stop() {
+  kill -KILL "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  game=
+}
+# Waits for the start to settle; a signed-in player keeps the device's progress when asked.
+settle() {
+  send 'wait 1'
+  send 'until /busy false 30'
+  send 'wait 3'
+  send 'until /busy false 30'
+  send 'state /windows'
+  if [[ $answer == *CloudWindowController* ]]; then
+    send 'tap Local/Choose'
+    send 'wait 3'
+    send 'until /busy false 30'
+  fi
+}
+account() {
+  python3 - "$data/prefs.db" <<'PY'
+import sqlite3, sys
+rows = dict(sqlite3.connect(sys.argv[1]).execute("SELECT key, value FROM prefs"))
+settings = dict(line.split(" ", 1) for line in rows["Settings"].split("\r\n") if " " in line)
+print(f"{settings['platform']}_{settings['id']}")
+PY
+}
+coins() {
+  send 'state /profile/money/currency'
+  coins=$(sed -E 's/.*"state": *"?([0-9]+)"?.*/\1/' <<<"$answer")
+}
+sign_in=('until /scene "StartScene"' 'tap SignIn/Social' 'until /windows ["AuthWindowController"]'
+  'next login success' 'tap VK' 'until /windows [] 20' 'wait 3')
+
+# A new player buys a pack, which the new account takes over, and signs in.
+local=260
+signed=$((local + 250))
+for ((at = 1; ; ++at)); do
+  data=$work/data$at
+  rm -f "$armed"
+  start "$at"
+  send 'until /scene "StartScene"'
+  send 'until /busy false'
+  send 'show ShowBank'
+  send 'until /windows ["WindowBankController"]'
+  send 'next store success'
+  send 'tap Landscape/List/Rows/coins_0100'
+  send 'wait 3'
+  send 'tap Landscape/Frame/Close'
+  send 'wait 1'
+  coins
+  ((coins == local)) || fail "$coins coins after the pack where $local were due"
+  touch "$armed"
+  died=false
+  for command in "${sign_in[@]}"; do try "$command" || { died=true && break; }; done
+  stop
+  $died || break
+
+  rm -f "$armed"
+  start
+  settle
+  case $(account) in
+  local_0)
+    coins
+    ((coins == local)) || fail "Killed at write $at, on the local account: $coins coins where $local were due"
+    for command in "${sign_in[@]}"; do send "$command"; done
+    ;;
+  vk_77) ;;
+  *) fail "Killed at write $at, the player is on the account $(account)" ;;
+  esac
+  coins
+  ((coins == signed)) || fail "Killed at write $at, signed in: $coins coins where $signed were due"
+  send 'restart'
+  settle
+  coins
+  ((coins == signed)) || fail "Killed at write $at, after another start: $coins coins where $signed were due"
+  stop
+done
+((at > 1)) || fail "The sign-in made no durable write"
+echo "A first sign-in killed at each of its $((at - 1)) durable writes lost and doubled nothing"
