@@ -9,7 +9,7 @@ void LevelData::LoadFrendsForInvite() {
   // The network test may block, so a guest is spared it.
   if (!SettingsManager::IsSynchronized() || !DeviceInfo::IsNetworkAvailable()) return;
   UserData& player = UserData::instance();
-  player.InitializeViralityFriends(FriendsManager::nonAppFriendsList, FriendsManager::appFriendsList);
+  player.InitializeViralityFriends(FriendsManager::appFriendsList, FriendsManager::nonAppFriendsList);
   std::ranges::copy(FriendsManager::nonAppFriendsList, std::back_inserter(notAppFriendsForInvite));
   std::ranges::copy(FriendsManager::appFriendsList, std::back_inserter(friendsForInvite));
   player.onBoostCountChange();  // The boosts bar renews its offer to ask a friend.

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/catalogs/Controls.h"
 #include "app/scenes/SceneManager.h"
 #include "app/util/QVExtension.h"
 #include "base/Lists.h"
@@ -299,4 +300,50 @@ TEST_F(SignedInTest, RowButtonsActOnceOnTheirOwnRow) {
   EXPECT_EQ(cancels[0]["ids"], Json("3"));
   EXPECT_EQ(user.ViralityCount(), count - 2);
   EXPECT_EQ(Scene::FindAll<MessageController>().size(), 3u);
+}
+
+// Answers gathered for the way back go out together, a request for each kind, and only with a network and an
+// account; the messages answered so are not listed again.
+TEST_F(SignedInTest, GatheredAnswersGoOutTogether) {
+  const Ref<MessageUI> screen = Scene::Find<MessageUI>();
+  ASSERT_TRUE(screen);
+  Tolerate("No network");
+  Do("network off\nwait 6");
+  screen->acceptIds = {"2", "3"};
+  screen->cancelIds = {"4"};
+  screen->SendRequestOnServer();
+  Do("wait 1\nnetwork on\nwait 6");
+  EXPECT_TRUE(Calls("server", "mobile_virality/accept").empty());
+  EXPECT_TRUE(Calls("server", "mobile_virality/cancel").empty());
+
+  screen->SendRequestOnServer();
+  Do("wait 1");
+  const auto accepts = Calls("server", "mobile_virality/accept"), cancels = Calls("server", "mobile_virality/cancel");
+  ASSERT_EQ(accepts.size(), 1u);
+  EXPECT_EQ(accepts[0]["ids"], Json("2,3"));
+  ASSERT_EQ(cancels.size(), 1u);
+  EXPECT_EQ(cancels[0]["ids"], Json("4"));
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
+  for (const Ref<MessageController>& row : Scene::FindAll<MessageController>()) {
+    EXPECT_FALSE(Contains(std::vector<std::string>{"2", "3", "4"}, row->notificationID)) << row->notificationID;
+  }
+}
+
+// A row whose time is up leaves once, with an accept button of its own on it, and the rows below close up; the count
+// waits for the next one from the server.
+TEST_F(SignedInTest, ARowWithItsOwnAcceptButtonLeavesWhenItsTimeIsUp) {
+  const auto rows = Scene::Find<MessageUI>()->Rows();
+  ASSERT_GE(rows.size(), 3u);
+  rows[1]->node().FindChild("Accept")->Add<acceptMessage>();
+  Do("wait 0.2");
+  const float place = rows[1]->node().position.y;
+  const int count = UserData::instance().ViralityCount();
+  rows[1]->SetTimeToExpire(QVExtension::GetTimestamp() - Controls::instance->viralityLifetime - 1, 0, 0);
+  Do("wait 1");
+  EXPECT_FALSE(rows[1]);
+  EXPECT_EQ(rows[2]->node().position.y, place);
+  EXPECT_EQ(Scene::Find<MessageUI>()->Rows().size(), rows.size() - 1);
+  EXPECT_EQ(UserData::instance().ViralityCount(), count);
+  EXPECT_TRUE(Calls("server", "mobile_virality/accept").empty());
 }

@@ -9,19 +9,28 @@ class Button;
 class DownloadTexture;
 class Label;
 class ScrollView;
+class Sprite;
 class Toggle;
 
 // The friends screen's interface: the way back and the counters (the scene's TopBar), around the friends window.
 class FriendsUI : public BaseUI {
 public:
   void Fields(FieldList& fields) override;
+  // Fits the background to the screen again.
+  void Resize();
+  // Empties the grid of friend cells.
+  void ClearGrid();
 
 protected:
   void OnCreate() override;
   void OnFirstFrame() override;
 
 private:
+  void FitBack();
+
   Ref<Button> backBtn;
+  Ref<Sprite> back;
+  Ref<Node> friendsGrid;
 };
 
 // The friends window of the friends screen. One tab lists the friends who play, to ask for lives; the other those

@@ -10,6 +10,7 @@
 #include "base/Text.h"
 #include "engine/Screen.h"
 #include "engine/input/Collider.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -49,7 +50,7 @@ void ShowInternetAlert() {
 
 void FriendsUI::Fields(FieldList& fields) {
   BaseUI::Fields(fields);
-  fields("backBtn", backBtn);
+  fields("backBtn", backBtn)("back", back)("friendsGrid", friendsGrid);
 }
 
 void FriendsUI::OnCreate() {
@@ -60,6 +61,23 @@ void FriendsUI::OnFirstFrame() {
   BaseUI::OnFirstFrame();
   SceneManager::instance->HideSplash();
   WindowsManager::instance->SetDefaultInputLayers();
+}
+
+void FriendsUI::Resize() { FitBack(); }
+
+void FriendsUI::FitBack() {
+  if (!back) return;
+  Node& picture = back->node();
+  picture.scale = Vec3(1);
+  const Vec2 size{back->width(), back->height()};
+  if (size.x <= 0 || size.y <= 0) return;
+  const float cover = std::max(ratio() * static_cast<float>(Screen::width()) / size.x,
+                               ratio() * static_cast<float>(Screen::height()) / size.y);
+  picture.scale = Vec3(cover, cover, 1);
+}
+
+void FriendsUI::ClearGrid() {
+  if (friendsGrid) DestroyChildren(*friendsGrid);
 }
 
 // ---- The tabs

@@ -126,6 +126,10 @@ void MessageController::SetWidth(float width) {
   decline.position.y = middle + (buttonPlaces->second - middle) / scale;
 }
 
+void MessageController::SetTimeToExpire(int creationTime, int, int) {
+  expireTime = creationTime + Controls::instance->viralityLifetime;
+}
+
 void MessageController::OnFirstFrame() {
   DebugLogger::StartTracking(DebugLogger::MailZone);
   acceptBtn->onClick.Add(this, &MessageController::OnAccept);
@@ -251,6 +255,16 @@ void acceptMessage::OnFirstFrame() {
   presentController = node().FindAbove<MessageController>();
   if (!button) button = node().Find<Button>();
   if (button) button->onClick.Add(this, [this] { NetworkChecker::CheckConnection(Bind(this, [this] { Accept(); })); });
+}
+
+// The row whose time is up goes, with this button on it; it closes the gap behind it on the way.
+void acceptMessage::OnFrame() {
+  if (presentController && presentController->timeExpired) presentController->Remove();
+}
+
+// Without its button the row is gone or going: the rows below close up. A scene that ends has no gap to close.
+void acceptMessage::OnDestroy() {
+  if (messageUIScript && !Scene::IsUnloading()) messageUIScript->ResortGrid();
 }
 
 void acceptMessage::Accept() {

@@ -31,6 +31,8 @@ public:
   void SetPresentTime(const std::string& time);
   void OpenChest();
   void SetWidth(float width);
+  // The row stays for the lifetime of a message from its creation, on our clock; the other two are not used.
+  void SetTimeToExpire(int creationTime, int serverTime, int viralityPeriod);
 
   // The automatic accept of accept-all, without the daily limit's alert.
   void AvtoAccept();
@@ -81,6 +83,8 @@ public:
 
 protected:
   void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnDestroy() override;
 
 private:
   void Accept();

@@ -79,9 +79,8 @@ void MessagePanel::OnRows(const std::string& reply) {
 void MessagePanel::SendRequestOnServer() {
   Log::Info("Mail: SendRequestOnServer");
   if (!CanAsk()) return;
-  const auto ignore = [](ResponseStatus, const std::string&) {};
-  if (!acceptIds.empty()) QVSAPI::RequestVirality::Accept(Text::Join(acceptIds, ","), ignore);
-  if (!cancelIds.empty()) QVSAPI::RequestVirality::Cancel(Text::Join(cancelIds, ","), ignore);
+  if (!acceptIds.empty()) Mailbox::Answer(QVSAPI::RequestVirality::ACTION_ACCEPT, Text::Join(acceptIds, ","));
+  if (!cancelIds.empty()) Mailbox::Answer(QVSAPI::RequestVirality::ACTION_CANCEL, Text::Join(cancelIds, ","));
 }
 
 void MessagePanel::Back() {

@@ -13,9 +13,11 @@
 #include "app/util/QVExtension.h"
 #include "base/Lists.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/Time.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -66,7 +68,7 @@ void MessageUI::Fields(FieldList& fields) {
   BaseUI::Fields(fields);
   fields("itemPrefab", itemPrefab)("backBtn", backBtn)("applyAll", applyAll)("exceptionLabel", exceptionLabel);
   fields("acceptMessageCount", acceptMessageCount)("grid", grid)("scrollView", scrollView);
-  fields("unlockedNewTale", unlockedNewTale);
+  fields("unlockedNewTale", unlockedNewTale)("back", back)("lifeTimeLabel", lifeTimeLabel);
 }
 
 void MessageUI::OnCreate() {
@@ -296,4 +298,37 @@ void MessageUI::UpdateOrientation(ScreenOrientation orientation) {
     SetListPosition(contentPositionY);
   }
   for (const Ref<MessageController>& row : Rows()) row->SetWidth(RowWidth());
+}
+
+void MessageUI::OnNotificationDone(const std::string&) { WindowsManager::instance->HideLoading(true); }
+
+// Answers sent through the mailbox's own record, so that a gift answered here is not paid again if the server missed
+// the answer.
+void MessageUI::SendRequestOnServer() {
+  if (!DeviceInfo::IsNetworkAvailable() || !SettingsManager::IsSynchronized()) return;
+  if (!acceptIds.empty()) Mailbox::Answer(QVSAPI::RequestVirality::ACTION_ACCEPT, Text::Join(acceptIds, ","));
+  if (!cancelIds.empty()) Mailbox::Answer(QVSAPI::RequestVirality::ACTION_CANCEL, Text::Join(cancelIds, ","));
+}
+
+void MessageUI::Resize() { FitBack(); }
+
+void MessageUI::FitBack() {
+  if (!back) return;
+  Node& picture = back->node();
+  picture.scale = Vec3(1);
+  const Vec2 size{back->width(), back->height()};
+  if (size.x <= 0 || size.y <= 0) return;
+  const float cover = std::max(ratio() * static_cast<float>(Screen::width()) / size.x,
+                               ratio() * static_cast<float>(Screen::height()) / size.y);
+  picture.scale = Vec3(cover, cover, 1);
+}
+
+// Started twice, it still ticks once a second.
+void MessageUI::UpdateLifeTime() {
+  CancelCall("UpdateLifeTime");
+  if (!lifeTimeLabel) return;
+  const PlayerLifeData& life = UserData::instance().life;
+  if (life.isFull()) return lifeTimeLabel->SetKey("lives-are-full");
+  lifeTimeLabel->SetText(QVExtension::SecondsToTime(life.GetTimeToNextAutoIncrement(), false, true, true));
+  After("UpdateLifeTime", 1, [this] { UpdateLifeTime(); });
 }

@@ -9,6 +9,7 @@ class Grid;
 class Label;
 class MessageController;
 class ScrollView;
+class Sprite;
 class Widget;
 
 // The mailbox: what friends and the game have left for the player on the game server, and the zone chests earned and
@@ -38,6 +39,17 @@ public:
   float ListPosition() const;
   float maxPositionY = kPullAbove;
 
+  // The server's answer to a reply: the overlay goes.
+  void OnNotificationDone(const std::string& response);
+  // Sends the answers gathered in acceptIds and cancelIds, each list in one request.
+  void SendRequestOnServer();
+  // Fits the background to the screen again.
+  void Resize();
+  // The lives' timer, which then ticks every second.
+  void UpdateLifeTime();
+
+  std::vector<std::string> acceptIds, cancelIds;
+
 protected:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -59,10 +71,12 @@ private:
   void OnAcceptLifeChange();
   void Leave();
   float RowWidth() const;
+  void FitBack();
 
   Prefab itemPrefab{"Social/MessageRow"};
   Ref<Button> backBtn, applyAll;
-  Ref<Label> exceptionLabel, acceptMessageCount;
+  Ref<Label> exceptionLabel, acceptMessageCount, lifeTimeLabel;
+  Ref<Sprite> back;
   Ref<Node> grid;
   Ref<ScrollView> scrollView;
   int unlockedNewTale = 0;
