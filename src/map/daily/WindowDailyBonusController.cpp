@@ -2,6 +2,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/catalogs/Controls.h"
+#include "app/diagnostics/DebugLogger.h"
 #include "app/native/DeviceInfo.h"
 #include "app/native/NetworkChecker.h"
 #include "app/scenes/SceneManager.h"
@@ -54,6 +55,7 @@ void WindowDailyBonusController::Fields(FieldList& fields) {
 }
 
 void WindowDailyBonusController::OnFirstFrame() {
+  DebugLogger::StartTracking(DebugLogger::DailyQuestZone);
   isOpen = true;
   dailyBonusBtn->node().SetActive(false);
   WindowController::OnFirstFrame();
@@ -87,6 +89,7 @@ void WindowDailyBonusController::OnFirstFrame() {
 
 void WindowDailyBonusController::OnDestroy() {
   isOpen = false;
+  DebugLogger::FinishTracking(DebugLogger::DailyQuestZone);
   WindowController::OnDestroy();
 }
 
@@ -124,6 +127,7 @@ void WindowDailyBonusController::OnQuestState(bool ok, const std::string& reply)
   for (int i = 0; i < shown; ++i) {
     Node& card = Instantiate(*taskWindowPrefab, grid);
     card.SetActive(true);
+    DebugLogger::StepTracking(DebugLogger::DailyQuestZone, fmt::format("SetTaskInfo order {}", i));
     card.Get<WindowDailyTaskController>().Load(i, tasks[i]);
   }
 }
@@ -183,6 +187,7 @@ void WindowDailyBonusController::CloseWithConnectionError() {
 }
 
 void WindowDailyBonusController::DailyBonusBtnClick() {
+  DebugLogger::StepTracking(DebugLogger::DailyQuestZone, "DailyBonusBtnClick");
   NetworkChecker::CheckConnection(Bind(this, [this] {
     DailyBonus& daily = DailyBonus::Instance();
     if (daily.CheckDailyBonusAvailability() && daily.GiveDailyBonus()) SetupBonusTakenState();
@@ -214,6 +219,7 @@ void WindowDailyTaskController::Load(int orderNum, const DailyTaskInfo& taskInfo
     Log::Warning("levelLib is null!");
     return;
   }
+  if (activeStars.empty()) Log::Warning("activeStars is empty!");
   taskOrderNum = orderNum;
   const int stars = levelLib->GetCompleteStarsCount(taskInfo.points);
   for (int i = 0; i < Count(activeStars); ++i) activeStars[i]->SetActive(i < stars);

@@ -1,6 +1,7 @@
 #include "map/tales/TalesUI.h"
 
 #include "app/catalogs/Controls.h"
+#include "app/diagnostics/DebugLogger.h"
 #include "app/downloads/BundleLibrary.h"
 #include "app/downloads/DLCManager.h"
 #include "app/scenes/SceneManager.h"
@@ -45,6 +46,7 @@ void TalesUI::OnCreate() {
 }
 
 void TalesUI::OnFirstFrame() {
+  DebugLogger::StartTracking(DebugLogger::NavigatorZone);
   BaseUI::OnFirstFrame();
   Load();
   // A map that could not be fetched has sent the player here.
@@ -55,6 +57,8 @@ void TalesUI::OnFirstFrame() {
   }
   SceneManager::instance->HideSplash();
 }
+
+void TalesUI::OnDestroy() { DebugLogger::FinishTracking(DebugLogger::NavigatorZone); }
 
 void TalesUI::Load() {
   const ZonePtr building = ZoneUnderConstruction();
@@ -140,6 +144,7 @@ void TaleWindowUi::OnPlayClick() {
   if (_levelsPassed == 0 && !Contains(UserData::instance().postIdTales, _zoneId)) {
     WindowsManager::instance->ShowOpenTale(_zoneId);
   } else {
+    DebugLogger::StepTracking(DebugLogger::NavigatorZone, fmt::format("OnPlayClick {}", _zoneId));
     SceneManager::instance->ShowMap(_zoneId);
   }
 }

@@ -20,6 +20,7 @@ public:
 protected:
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnDestroy() override;
 
 private:
   void Load();
