@@ -47,7 +47,11 @@ Task Main::CheckOutBalance() {
   if (!response.error.empty()) co_return Log::Info("TrialPay {}", response.error);
   if (response.body != "1") co_return Log::Info("CHECKOUT ERROR");
 
-  UserData::instance().money.AddCount(CurrencyLibrary::instance->GetItem(CurrencyLibrary::ID_COIN)->name, coins);
+  // The wall has booked the payout as paid, so the coins are written at once: a kill would lose them otherwise.
+  UserData& player = UserData::instance();
+  player.NoteGrant();
+  player.money.AddCount(CurrencyLibrary::instance->GetItem(CurrencyLibrary::ID_COIN)->name, coins);
+  player.Save(true);
   const LocaleManager& texts = LocaleManager::instance();
   WindowsManager::instance->ShowAlert(texts.GetItem("you-get-title"), texts.GetItem("you-get-coins", "{count}", coins));
   QVSAPI::RequestTPLog::PostLog(nullptr);

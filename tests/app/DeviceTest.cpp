@@ -240,7 +240,7 @@ TEST_F(TitleTest, TheSupportPageGetsEachValueEscaped) {
           DeviceInfo::BundleVersion() + "&mobile=1");
 }
 
-TEST_F(TitleTest, TheOfferWallIsPolledThriceAndPaysOnlyAfterItsCheckout) {
+TEST_F(TitleTest, TheOfferWallIsPolledThricePaysOnlyAfterItsCheckoutAndSavesThePay) {
   UserData& user = UserData::instance();
   user.platformMobileLogId = "77";
   const int before = user.money.coins();
@@ -256,4 +256,7 @@ TEST_F(TitleTest, TheOfferWallIsPolledThriceAndPaysOnlyAfterItsCheckout) {
     EXPECT_EQ(user.money.coins(), before + paid);
   }
   Do(R"(expect /texts has "Coins for you: 40")");
+  // Paid coins reach the disk at once, even before the first level is won.
+  ASSERT_TRUE(Prefs().Has("local_0"));
+  EXPECT_EQ(Json::Parse(Prefs().Get("local_0")).Path("money/currency").AsInt(), before + 40);
 }

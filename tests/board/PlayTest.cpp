@@ -392,3 +392,39 @@ TEST_F(BoardPlayTest, TheHandShrinksTheHeldGem) {
     for (const auto& [part, scale] : one.rest) EXPECT_FLOAT_EQ(scaleOf(one.row, one.col, part), scale) << part;
   }
 }
+
+// Taking a move back puts the board, the score and the moves left back as they stood before it, and the board plays
+// on from there; with no move left to take back, an alert says so and the board stays as it is.
+TEST_F(BoardPlayTest, TakingAMoveBack) {
+  Open(Board(20));
+  Settle();
+  const Json before = State("/board");
+  const int score = Level().score, moves = Level().turnLeftCount;
+  SwapBestMove();
+  Settle();
+  ASSERT_NE(State("/board"), before);
+  ASSERT_EQ(Level().turnLeftCount, moves - 1);
+
+  PlayPanel::instance->ProcessBoostCancelTurn();
+  Settle();
+  EXPECT_EQ(State("/board"), before);
+  EXPECT_EQ(Level().score, score);
+  EXPECT_EQ(Level().turnLeftCount, moves);
+  EXPECT_FALSE(BoardDriver::HasOpenWindow());
+
+  PlayPanel::instance->ProcessBoostCancelTurn();
+  ASSERT_TRUE(driver->WaitUntil(BoardDriver::HasOpenWindow, 5));
+  EXPECT_EQ(State("/windows"), Json::Parse(R"(["AlertWindowController"])"));
+  EXPECT_EQ(State("/board"), before);
+
+  // The board still takes moves, and the move is taken back to where the board stood.
+  Do("wait 1\ntap Ok");
+  ASSERT_TRUE(driver->WaitUntil([] { return !BoardDriver::HasOpenWindow(); }, 5));
+  Settle();
+  SwapBestMove();
+  Settle();
+  ASSERT_EQ(Level().turnLeftCount, moves - 1);
+  PlayPanel::instance->ProcessBoostCancelTurn();
+  Settle();
+  EXPECT_EQ(State("/board"), before);
+}

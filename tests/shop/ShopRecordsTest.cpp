@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Record.h"
+#include "engine/EngineRandom.h"
 #include "shop/adverts/AdvDynamicLibrary.h"
 #include "shop/currency/Price.h"
 #include "shop/offers/TargetLibrary.h"
@@ -70,4 +71,22 @@ TEST(AdvDynamicLibrary, ReadsTheSyncRepliesAdverts) {
     EXPECT_TRUE(adverts.IsEmpty()) << empty;
     EXPECT_FALSE(adverts.GetAdvById(3)) << empty;
   }
+}
+
+// A weighted draw answers an entry every time, about as often as its weight says; one of weight 0 is never drawn.
+TEST(AdvDynamicLibrary, DrawsEachAdvertByItsWeight) {
+  AdvDynamicLibrary adverts;
+  EXPECT_FALSE(adverts.GetRandomAdvertisementByWeight());
+  adverts.RenewAdvertisements(R"({"response": {"data": {"ads": [
+    {"mediator": {"id": 1, "weight": 1}}, {"mediator": {"id": 2, "weight": 0}}, {"mediator": {"id": 3, "weight": 3}}]}}})");
+  EngineRandom::Seed(7);
+  std::map<int, int> drawn;
+  for (int draw = 0; draw < 400; ++draw) {
+    const AdvPtr advert = adverts.GetRandomAdvertisementByWeight();
+    ASSERT_TRUE(advert);
+    ++drawn[advert->MediatorId];
+  }
+  EXPECT_FALSE(drawn.contains(2));
+  EXPECT_GT(drawn[1], 50);
+  EXPECT_GT(drawn[3], 2 * drawn[1]);
 }
