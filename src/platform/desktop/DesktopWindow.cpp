@@ -174,6 +174,11 @@ void DesktopWindow::Upload(const Texture& texture, const Image& image) {
       std::shared_ptr<SDL_Texture>(made, [owner = renderer](SDL_Texture* ending) { SDL_DestroyTexture(ending); });
 }
 
+void DesktopWindow::Settle() {
+  for (auto& load : loading.pages) load.second.wait();
+  loading.pages.clear();
+}
+
 bool DesktopWindow::UploadReady(const Picture& picture) {
   bool waiting = false;
   std::erase_if(loading.pages, [&](auto& load) {

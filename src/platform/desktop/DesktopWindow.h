@@ -48,6 +48,9 @@ public:
   bool Present(Picture picture);
   // Waits for the pages and uploads them.
   void Upload(PageLoads loads);
+  // Waits for the pages that are still decoded, and lets them go: their loading reads from the game's packages, which
+  // must outlive it.
+  void Settle();
 
   glm::ivec2 pixelSize() const;  // The renderer's.
   bool minimized() const { return hidden; }
