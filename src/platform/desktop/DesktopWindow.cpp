@@ -121,16 +121,29 @@ std::optional<InputEvent> DesktopWindow::Translate(const SDL_Event& event) {
   return std::nullopt;
 }
 
-PageLoads::PageLoads(const Picture& picture) {
-  std::vector<std::shared_ptr<const Texture>> waiting;
+namespace {
+
+std::vector<std::shared_ptr<const Texture>> NewPages(const Picture& picture) {
+  std::vector<std::shared_ptr<const Texture>> found;
   for (const Batch& batch : picture.batches) {
     const std::shared_ptr<const Texture>& texture = batch.texture;
-    if (texture && texture->loadsAnywhere && !texture->uploaded && !std::ranges::count(waiting, texture))
-      waiting.push_back(texture);
+    if (texture && texture->loadsAnywhere && !texture->uploaded && !std::ranges::count(found, texture))
+      found.push_back(texture);
   }
-  if (waiting.size() < 2) return;
-  for (std::shared_ptr<const Texture>& page : waiting)
-    pages.emplace_back(page, std::async(std::launch::async, page->load));
+  return found;
+}
+
+}  // namespace
+
+PageLoads::PageLoads(const Picture& picture) {
+  if (NewPages(picture).size() >= 2) Add(picture);
+}
+
+void PageLoads::Add(const Picture& picture) {
+  for (std::shared_ptr<const Texture>& page : NewPages(picture)) {
+    if (std::ranges::none_of(pages, [&](const auto& load) { return load.first == page; }))
+      pages.emplace_back(page, std::async(std::launch::async, page->load));
+  }
 }
 
 void DesktopWindow::Upload(PageLoads loads) {
@@ -161,10 +174,34 @@ void DesktopWindow::Upload(const Texture& texture, const Image& image) {
       std::shared_ptr<SDL_Texture>(made, [owner = renderer](SDL_Texture* ending) { SDL_DestroyTexture(ending); });
 }
 
+void DesktopWindow::Settle() {
+  for (auto& load : loading.pages) load.second.wait();
+  loading.pages.clear();
+}
+
+bool DesktopWindow::UploadReady(const Picture& picture) {
+  bool waiting = false;
+  std::erase_if(loading.pages, [&](auto& load) {
+    const bool needed =
+        std::ranges::any_of(picture.batches, [&](const Batch& batch) { return batch.texture == load.first; });
+    if (load.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      waiting = waiting || needed;
+      return false;
+    }
+    // A page that this picture no longer shows is dropped, and loaded again if it is needed after all.
+    Image image = load.second.get();
+    if (needed && !load.first->uploaded) Upload(*load.first, image);
+    return true;
+  });
+  return waiting;
+}
+
 bool DesktopWindow::Present(Picture picture) {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
   if (picture == shown) return false;
-  Upload(PageLoads(picture));
+  // A scene's first picture brings several new pages, which take longer to decode than a frame lasts.
+  loading.Add(picture);
+  if (UploadReady(picture)) return false;
   constexpr Pixel kBack = Picture::kBackground;
   SDL_RenderSetClipRect(renderer.get(), nullptr);
   SDL_SetRenderDrawColor(renderer.get(), kBack.r, kBack.g, kBack.b, kBack.a);

@@ -19,8 +19,12 @@ union SDL_Event;
 // the game's first can be started on before the window is open.
 class PageLoads {
 public:
+  PageLoads() = default;
   // Starts on the pages that can be loaded anywhere and are not uploaded yet, if there are at least two.
   explicit PageLoads(const Picture& picture);
+
+  // Starts on those of the picture's pages that can be loaded anywhere and are neither uploaded nor started on.
+  void Add(const Picture& picture);
 
 private:
   friend class DesktopWindow;
@@ -39,10 +43,14 @@ public:
   // Takes the events that have come, first waiting up to this long for one.
   std::vector<InputEvent> Poll(double seconds);
   // These need the renderer.
-  // Does nothing, and answers false, if the window shows this picture already.
+  // Does nothing, and answers false, if the window shows this picture already, or while pages of the picture are
+  // still decoded: the game goes on meanwhile, and the picture of the moment is drawn once they are uploaded.
   bool Present(Picture picture);
   // Waits for the pages and uploads them.
   void Upload(PageLoads loads);
+  // Waits for the pages that are still decoded, and lets them go: their loading reads from the game's packages, which
+  // must outlive it.
+  void Settle();
 
   glm::ivec2 pixelSize() const;  // The renderer's.
   bool minimized() const { return hidden; }
@@ -53,9 +61,12 @@ private:
   Vec2 ToPixels(int x, int y) const;
   SDL_Texture* Upload(const Texture& texture);
   void Upload(const Texture& texture, const Image& image);
+  // Uploads the pages that are decoded by now. Answers whether any of this picture's are not.
+  bool UploadReady(const Picture& picture);
 
   std::shared_ptr<SDL_Window> window;
   std::shared_ptr<SDL_Renderer> renderer;
   Picture shown;
+  PageLoads loading;
   bool hidden = false, closeRequested = false;
 };

@@ -19,6 +19,12 @@ namespace {
 constexpr int kMostTicksPerPicture = 6;
 constexpr double kNapWhileMinimized = 1;
 
+// Pages that the window still decodes read from the engine's packages: they are waited for before the engine goes.
+struct SettledPages {
+  DesktopWindow& window;
+  ~SettledPages() { window.Settle(); }
+};
+
 void Play(DesktopWindow& window, Engine& engine, MixerSpeaker& speaker, FrameTimings* timings) {
   const Clock& clock = Service<Clock>();
   double nextTick = clock.Uptime();
@@ -74,6 +80,7 @@ int main(int argc, char** argv) try {
   }
 
   Engine engine;
+  const SettledPages settled{window};
   StartGame();
   // The first tick builds the loading screen, whose pages are decoded while the renderer is made.
   engine.Resize(options.width, options.height);
