@@ -48,7 +48,8 @@ Options Options::Parse(int argc, char** argv, Program program) {
   CLI::Option* dataFolder = app.add_option("--data-dir", options.dataFolder, "Where saves and caches are kept");
   app.add_option("--config", options.configFile, "A JSON file of settings, such as the hosts of real services");
   app.add_option("--size", size, "The window's size; a tall window is portrait")->capture_default_str();
-  app.add_option("--lang", options.language, "The language: en, ru, de, fr, it or pt");
+  app.add_option("--lang", options.language, "The language: en, ru, de, fr, it or pt")
+      ->check(CLI::IsMember({"en", "ru", "de", "fr", "it", "pt"}));
   app.add_option("--server", options.server, "Send every web request to this address");
   app.add_flag("--offline", options.offline, "Start without a network");
   if (program == Program::Game) {
