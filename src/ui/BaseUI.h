@@ -3,6 +3,8 @@
 #include "engine/Screen.h"
 #include "engine/scene/Node.h"
 
+class Sprite;
+
 // The base of a scene's full-screen interface. It sits on the interface root, above the child "Panel", and follows the
 // screen's orientation. Overrides of the steps and of UpdateOrientation call these first.
 class BaseUI : public Component {
@@ -21,4 +23,6 @@ public:
 
 protected:
   void OnFirstFrame() override;
+  // Scales the picture, keeping its proportions, until it covers the screen. It may be missing.
+  void CoverScreen(Sprite* picture) const;
 };

@@ -185,6 +185,7 @@ std::vector<Sheet> GroupIntoSheets(const std::vector<Drawing>& drawings, const F
         Md5(fmt::format("{} {} {} {} {}", kBakerVersion, sheet.key, sheet.folder, drawing.name, drawing.fingerprint));
   }
   std::vector<Sheet> sheets;
+  sheets.reserve(grouped.size());
   for (auto& [path, sheet] : grouped) sheets.push_back(std::move(sheet));
   return sheets;
 }

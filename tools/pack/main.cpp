@@ -12,6 +12,7 @@
 #include "pack/Pack.h"
 
 // The SVG library keeps its caches to the end of the process.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitiser looks for this name.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 namespace {

@@ -81,6 +81,7 @@ void PlayPanel::AfterStartBoostActivated(BoostItemController* boostItem) {
     case BoostLibrary::ID_MYSTICAL_VORTEX: return ProcessBoostMysticalVortex();
     case BoostLibrary::ID_FIRE_DROPS: return ProcessBoostFireDrops();
     case BoostLibrary::ID_NUT_CRACKER: return ProcessNutCrackerBoost();
+    default: return;  // The others need nothing more here.
   }
 }
 

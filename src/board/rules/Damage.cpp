@@ -27,6 +27,7 @@ void CountForGoals(LevelData& level, const GemData& gem) {
     case GemLibrary::ID_LINE:
       return gem.isVertical ? level.IncreaseCurrentDestroyedVPolosatCount(1)
                             : level.IncreaseCurrentDestroyedHPolosatCount(1);
+    default: return;  // No goal counts the other kinds one by one.
   }
 }
 
@@ -51,6 +52,7 @@ void PlayPanel::HitGem(GemPtr gem, CellData* cell, bool fromCell, float blowScor
     case GemLibrary::ID_NUT_STATE_1:
     case GemLibrary::ID_NUT_STATE_2: return HitNutGem(gem, cell, fromCell);
     case GemLibrary::ID_BUBBLE: return HitBubbleGem(gem, isMatchHit);
+    default: return;  // Other kinds take no hit here.
   }
 }
 

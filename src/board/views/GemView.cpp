@@ -178,7 +178,7 @@ void GemView::Settle() {
 
 void GemView::AnimateSpiral(Spiral path, Action callback) {
   Settle();
-  spiral = path;
+  spiral = std::move(path);
   spiralSteps = 0;
   spiralPlay = inMove = true;
   animationCallback = std::move(callback);

@@ -79,6 +79,7 @@ std::string Node::path() const { return parent() ? above->path() + "/" + name : 
 
 std::vector<Ref<Node>> Node::children() const {
   std::vector<Ref<Node>> snapshot;
+  snapshot.reserve(ownedChildren.size());
   for (const auto& child : ownedChildren) snapshot.emplace_back(child.get());
   return snapshot;
 }

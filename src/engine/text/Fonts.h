@@ -6,7 +6,7 @@
 
 #include "platform/Picture.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library names it so.
 
 // How a label is painted; content/styles.xml names them. Widths and offsets are fractions of the font size.
 struct TextStyle {

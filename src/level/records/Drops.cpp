@@ -27,6 +27,7 @@ void Drops::CreateAndLoadItems(const Json& source) {
 
 std::vector<const BaseDropItem*> Drops::items() const {
   std::vector<const BaseDropItem*> all;
+  all.reserve(_money.size() + _boosts.size() + _lifes.size());
   for (const MoneyDropItem& item : _money) all.push_back(&item);
   for (const BoostDropItem& item : _boosts) all.push_back(&item);
   for (const LifeDropItem& item : _lifes) all.push_back(&item);

@@ -166,7 +166,7 @@ void BonusPanel::CallBackFriendInvite(const SocialResponses& responses) {
   UserData& user = UserData::instance();
   const std::string asked = _pids.empty() ? "" : _pids.front();
   // A copy: going on to the next friend may hand the platform's list back to it to be refilled.
-  for (const SocialResponse response : SocialResponses(responses)) {
+  for (const SocialResponse response : SocialResponses(responses)) {  // NOLINT(performance-for-range-copy)
     const std::string friendId = response.friendId.empty() ? asked : response.friendId;
     switch (response.state) {
       case SocialResponseState::Fail:

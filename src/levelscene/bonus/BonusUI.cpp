@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "player/UserData.h"
-#include "shop/currency/CurrencyLibrary.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(BonusUI);
@@ -48,14 +47,9 @@ void BonusUI::OnBackClick() {
   SceneManager::instance->ShowMap();
 }
 
-void BonusUI::OnMoneyChange() {
-  moneyCountLabel->SetText(std::to_string(UserData::instance().money.GetCount(CurrencyLibrary::kCoinName)));
-}
+void BonusUI::OnMoneyChange() { moneyCountLabel->SetText(std::to_string(UserData::instance().money.coins())); }
 
-void BonusUI::OnLifesChange() {
-  const PlayerLifeData& life = UserData::instance().life;
-  lifeCountLabel->SetText(fmt::format("{}/{}", life.count, life.maxCount()));
-}
+void BonusUI::OnLifesChange() { lifeCountLabel->SetText(UserData::instance().life.CountText()); }
 
 void BonusUI::UpdateOrientation(ScreenOrientation newOrientation) {
   BaseUI::UpdateOrientation(newOrientation);
@@ -75,16 +69,7 @@ void BonusUI::UpdateOrientation(ScreenOrientation newOrientation) {
   buttons->position += kPortraitButtonsShift;
 }
 
-void BonusUI::FitBack() {
-  if (!back) return;
-  Node& picture = back->node();
-  picture.scale = Vec3(1);
-  const Vec2 size{back->width(), back->height()};
-  if (size.x <= 0 || size.y <= 0) return;
-  const float cover = std::max(ratio() * static_cast<float>(Screen::width()) / size.x,
-                               ratio() * static_cast<float>(Screen::height()) / size.y);
-  picture.scale = Vec3(cover, cover, 1);
-}
+void BonusUI::FitBack() { CoverScreen(back.get()); }
 
 void BonusMagic::Fields(FieldList& fields) {
   fields("buttonBonusMagic", buttonBonusMagic)("labelBonusMagic", labelBonusMagic);

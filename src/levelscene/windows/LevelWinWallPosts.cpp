@@ -30,7 +30,7 @@ std::string Page(const char* name) {
 }
 
 std::string StorePageFor(bool russian) {
-  const std::string page = Service<Environment>().Setting("storePages/android").AsText();
+  std::string page = Service<Environment>().Setting("storePages/android").AsText();
   if (!russian) return page;
   return page + (Text::Contains(page, "?") ? "&" : "?") + "hl=ru";
 }

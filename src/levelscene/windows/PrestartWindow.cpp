@@ -69,8 +69,8 @@ void PrestartLevelWindowController::LoadConditions() {
 void PrestartLevelWindowController::CentreTiles(int tiles) {
   const int columns = std::min(tiles, kTilesPerRow);
   const int rows = (tiles + kTilesPerRow - 1) / kTilesPerRow;
-  goalsContent->position.x = kBodyCentre.x - (columns - 1) * kTileStep / 2;
-  goalsContent->position.y = kBodyCentre.y - kFirstTile.y + (rows - 1) * kTileStep / 2;
+  goalsContent->position.x = kBodyCentre.x - (columns - 1) * kTileStep / 2.f;
+  goalsContent->position.y = kBodyCentre.y - kFirstTile.y + (rows - 1) * kTileStep / 2.f;
 }
 
 void PrestartLevelWindowController::CreateCondition(const std::string& spriteName, const std::string& labelText,

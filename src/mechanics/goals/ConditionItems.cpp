@@ -181,12 +181,26 @@ void ColorBombConditionItem::Load(LevelData& levelData) {
 
 // ---- The factory
 
+namespace {
+
+// One counter for each kind the goal counts, looked up in the kinds' catalog.
+template <class Item, class Kinds>
+ConditionItemList OnePerKind(const BaseLevelCondition& condition) {
+  ConditionItemList items;
+  for (const auto& [kind, count] : condition.counts) {
+    items.push_back(std::make_shared<Item>(Kinds::instance->GetItem(kind), count));
+  }
+  return items;
+}
+
+}  // namespace
+
 ConditionItemList ConditionItemFactory::CreateItems(const BaseLevelCondition& condition) {
   const auto one = [](auto item) { return ConditionItemList{std::move(item)}; };
   switch (condition.type) {
-    case LevelConditionType::GUIDE: return CreateGuideItems(condition);
-    case LevelConditionType::COLOR: return CreateColorItems(condition);
-    case LevelConditionType::COLOR_BIRD: return CreateColorBirdItems(condition);
+    case LevelConditionType::GUIDE: return OnePerKind<GuideConditionItem, GemLibrary>(condition);
+    case LevelConditionType::COLOR: return OnePerKind<ColorConditionItem, ColorLibrary>(condition);
+    case LevelConditionType::COLOR_BIRD: return OnePerKind<ColorBirdConditionItem, ColorLibrary>(condition);
     case LevelConditionType::SHELL: return one(std::make_shared<ShellConditionItem>());
     case LevelConditionType::BIRD: return one(std::make_shared<BirdConditionItem>());
     case LevelConditionType::TIMER_BOMB: return one(std::make_shared<TimerBombConditionItem>());
@@ -204,28 +218,4 @@ ConditionItemList ConditionItemFactory::CreateItems(const BaseLevelCondition& co
     case LevelConditionType::COLOR_BOMB: return one(std::make_shared<ColorBombConditionItem>(condition.value));
     default: return {};
   }
-}
-
-ConditionItemList ConditionItemFactory::CreateGuideItems(const BaseLevelCondition& condition) {
-  ConditionItemList items;
-  for (const auto& [kind, count] : condition.counts) {
-    items.push_back(std::make_shared<GuideConditionItem>(GemLibrary::instance->GetItem(kind), count));
-  }
-  return items;
-}
-
-ConditionItemList ConditionItemFactory::CreateColorItems(const BaseLevelCondition& condition) {
-  ConditionItemList items;
-  for (const auto& [color, count] : condition.counts) {
-    items.push_back(std::make_shared<ColorConditionItem>(ColorLibrary::instance->GetItem(color), count));
-  }
-  return items;
-}
-
-ConditionItemList ConditionItemFactory::CreateColorBirdItems(const BaseLevelCondition& condition) {
-  ConditionItemList items;
-  for (const auto& [color, count] : condition.counts) {
-    items.push_back(std::make_shared<ColorBirdConditionItem>(ColorLibrary::instance->GetItem(color), count));
-  }
-  return items;
 }

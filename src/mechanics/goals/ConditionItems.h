@@ -159,9 +159,4 @@ struct ColorBombConditionItem : ValueConditionItem {
 class ConditionItemFactory {
 public:
   static ConditionItemList CreateItems(const BaseLevelCondition& condition);
-
-private:
-  static ConditionItemList CreateGuideItems(const BaseLevelCondition& condition);
-  static ConditionItemList CreateColorItems(const BaseLevelCondition& condition);
-  static ConditionItemList CreateColorBirdItems(const BaseLevelCondition& condition);
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/Main.h"
 #include "app/util/QVExtension.h"
 #include "player/UserData.h"
@@ -22,6 +24,8 @@ void ArmCheck(int remaining) {
 }
 
 }  // namespace
+
+std::string PlayerLifeData::CountText() const { return fmt::format("{}/{}", count, maxCount()); }
 
 int PlayerLifeData::GetTimeToNextAutoIncrement() const {
   const std::int64_t remaining = std::int64_t{lastAutoIncrementTime} + autoIncrementPeriod - GetTimestamp();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Event.h"
 #include "base/Json.h"
 
@@ -17,6 +19,8 @@ public:
 
   int maxCount() const { return baseMaxCount + tempMaxCount; }
   bool isFull() const { return count >= maxCount(); }
+  // "count/maximum", as the top bars show it.
+  std::string CountText() const;
   // In seconds.
   int GetTimeToNextAutoIncrement() const;
 

@@ -45,16 +45,7 @@ void BankUI::UpdateOrientation(ScreenOrientation newOrientation) {
   FitBack();
 }
 
-void BankUI::FitBack() {
-  if (!back) return;
-  Node& picture = back->node();
-  picture.scale = Vec3(1);
-  const Vec2 size{back->width(), back->height()};
-  if (size.x <= 0 || size.y <= 0) return;
-  const float cover = std::max(ratio() * static_cast<float>(Screen::width()) / size.x,
-                               ratio() * static_cast<float>(Screen::height()) / size.y);
-  picture.scale = Vec3(cover, cover, 1);
-}
+void BankUI::FitBack() { CoverScreen(back.get()); }
 
 void BankUI::OnMoneyChange() { moneyCountLabel->SetText(std::to_string(Coins::Balance())); }
 

@@ -106,10 +106,7 @@ void HelpUI::UpdateOrientation(ScreenOrientation /*newOrientation*/) {
 
 void HelpUI::OnMoneyChange() { moneyCountLabel->SetText(std::to_string(UserData::instance().money.coins())); }
 
-void HelpUI::OnLifesChange() {
-  const PlayerLifeData& life = UserData::instance().life;
-  lifeCountLabel->SetText(fmt::format("{}/{}", life.count, life.maxCount()));
-}
+void HelpUI::OnLifesChange() { lifeCountLabel->SetText(UserData::instance().life.CountText()); }
 
 void HelpUI::UpdateLifeTime() {
   constexpr Vec3 kTuckedAway{100, 70, 0}, kInView{100, 0, 0};

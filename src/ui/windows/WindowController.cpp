@@ -129,7 +129,7 @@ void WindowController::SetHidden(bool hidden) {
 }
 
 std::string WindowController::GetName() const {
-  const std::string name = Text::Replace(TypeName(typeid(*this)), "WindowController", "");
+  std::string name = Text::Replace(TypeName(typeid(*this)), "WindowController", "");
   if (!orientable) return name;
   return name + (orientationCurrent == ScreenOrientation::Portrait ? "Portrait" : "Landscape");
 }

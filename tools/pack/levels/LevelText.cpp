@@ -26,6 +26,7 @@ const auto& LookUp(const Table& table, const std::string& word, std::string_view
   const auto found = table.find(word);
   if (found != table.end()) return found->second;
   std::vector<std::string> known;
+  known.reserve(table.size());
   for (const auto& entry : table) known.push_back(entry.first);
   throw Error("\"{}\" is no {}; there are: {}", word, meaning, Text::Join(known, ", "));
 }
