@@ -28,6 +28,7 @@ Form Form::Decode(std::string_view text) {
 
 std::string Form::Encode() const {
   std::vector<std::string> pairs;
+  pairs.reserve(fields.size());
   for (const auto& [name, value] : fields) pairs.push_back(Text::UrlEncode(name) + "=" + Text::UrlEncode(value));
   return Text::Join(pairs, "&");
 }

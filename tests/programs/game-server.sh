@@ -28,4 +28,6 @@ grep -q '"sessions": 2' "$work/server/sandbox/server.json" ||
 refusal=$(curl -s -d 'method=mobile_settings&action=get_app_version&platform=and&sig=00000000000000000000000000000000' \
   "$address/game.php")
 [[ $refusal == *'"error":"Wrong signature"'* ]] || { echo "a wrong signature was answered: $refusal"; exit 1; }
+offer=$(curl -s -o /dev/null -w '%{http_code}' "$address/mobile_billing_offer.php")
+[ "$offer" = 405 ] || { echo "a fetch of the offer page without a form got $offer"; exit 1; }
 echo "ok"

@@ -176,9 +176,9 @@ void ConsoleWidget::ShowPreview() {
   std::string lines;
   const size_t first = _itemsViews.size() > kPreviewLines ? _itemsViews.size() - kPreviewLines : 0;
   for (size_t i = first; i < _itemsViews.size(); ++i) {
-    if (!_itemsViews[i] || !_itemsViews[i]->item) continue;
-    const ConsoleItem& item = *_itemsViews[i]->item;
-    lines += ConsoleItem::Strip(item.StripMessage(), kPreviewWidth) + "\n";
+    if (!_itemsViews[i]) continue;
+    const std::optional<ConsoleItem>& item = _itemsViews[i]->item;
+    if (item) lines += ConsoleItem::Strip(item->StripMessage(), kPreviewWidth) + "\n";
   }
   previewText->SetText(lines);
 }
@@ -237,7 +237,9 @@ void ConsoleWidget::Filter(EConsoleType kind, bool on) {
 
 void ConsoleWidget::ShowLogType(EConsoleType type) {
   for (const Ref<ConsoleItemView>& view : _itemsViews) {
-    if (view && view->item->Type() != type) view->node().SetActive(false);
+    if (!view) continue;
+    const std::optional<ConsoleItem>& item = view->item;
+    if (item && item->Type() != type) view->node().SetActive(false);
   }
   _displayMode = type == EConsoleType::Log       ? EDisplayMode::Logs
                  : type == EConsoleType::Warning ? EDisplayMode::Warnings
@@ -246,7 +248,9 @@ void ConsoleWidget::ShowLogType(EConsoleType type) {
 
 void ConsoleWidget::HideLogType(EConsoleType type) {
   for (const Ref<ConsoleItemView>& view : _itemsViews) {
-    if (view && view->item->Type() == type) view->node().SetActive(false);
+    if (!view) continue;
+    const std::optional<ConsoleItem>& item = view->item;
+    if (item && item->Type() == type) view->node().SetActive(false);
   }
 }
 

@@ -53,6 +53,7 @@ double IntegrationController::GetTimeToEndIntegration(const std::string& integra
 
 void IntegrationController::ShowIntegrations() {
   std::vector<std::string> ids;
+  ids.reserve(activeIntegrations.size());
   for (const IntegrationPtr& item : activeIntegrations) ids.push_back(item->integrationId);
   MapUI::instance->ShowIntegrationButtons(ids);
 }

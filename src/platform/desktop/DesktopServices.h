@@ -9,7 +9,7 @@
 #include "platform/sandbox/SandboxBrowser.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the sound library names it so.
 
 class SystemClock : public Clock {
 public:

@@ -44,7 +44,7 @@ void SandboxGames::Report(const char* list, const std::string& id, double value,
     best = std::max(best.IntOr(0), static_cast<int>(value));
     sandbox.SaveState(kState, state);
   }
-  sandbox.Later([=] { Call(answer, accepted); });
+  sandbox.Later([answer = std::move(answer), accepted] { Call(answer, accepted); });
 }
 
 void SandboxGames::ShowLeaderboard() {

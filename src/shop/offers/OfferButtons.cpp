@@ -37,7 +37,9 @@ void MapSpecialOffer::OnFirstFrame() {
 }
 
 void MapSpecialOffer::ShowTimeLeft() {
-  const int seconds = std::max(SaleManager::Instance().OfferController->CalculateTimeLeft(), 0);
+  const auto& offer = SaleManager::Instance().OfferController;
+  if (!offer) return;  // The sale has not begun yet, so there is no time to show.
+  const int seconds = std::max(offer->CalculateTimeLeft(), 0);
   _timer->SetText(QVExtension::SecondsToTime(seconds, false, true, true));
 }
 

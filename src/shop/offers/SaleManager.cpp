@@ -46,7 +46,7 @@ void SaleManager::ChangeOfferState(SpecialOfferState state, bool restore) {
 Task SaleManager::Tick() {
   while (true) {
     co_await Seconds(1);
-    if (OfferController->HasStateEnded())
+    if (OfferController && OfferController->HasStateEnded())
       ChangeOfferState(NeedShow() ? SpecialOfferState::hideAfterCancel : SpecialOfferState::show, false);
     onOfferTimeUpdate();
   }

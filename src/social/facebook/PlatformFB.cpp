@@ -37,9 +37,10 @@ std::string CountryOf(const std::string& location) {
 }
 
 // Asks for one recipient after the other, and notes each under that member of the answer.
-void LookUpRecipients(SocialIds recipients, const char* member, SocialResponses responses, ResponsesCallback callback) {
+void LookUpRecipients(SocialIds recipients, const char* member, SocialResponses responses,
+                      const ResponsesCallback& callback) {
   if (responses.size() == recipients.size()) return Call(callback, responses);
-  const std::string id = recipients[responses.size()];
+  const std::string& id = recipients[responses.size()];
   Sdk().GraphGet("/" + id + "?fields=id,first_name,last_name,name", [=](const Result& result) mutable {
     responses.push_back({Read(result).Path(member).TextOr(id), SocialResponseState::Success});
     LookUpRecipients(recipients, member, responses, callback);
@@ -122,7 +123,7 @@ void PlatformFB::FinishLogIn(Action successCallback, Action failCallback) {
 }
 
 // The request goes out whatever becomes of the login, and then fails by itself.
-void PlatformFB::Get(std::string path, FacebookSdk::OnResult onResult) {
+void PlatformFB::Get(const std::string& path, const FacebookSdk::OnResult& onResult) {
   if (!isInit) return Init([=, this] { Get(path, onResult); });
   const Action request = [=] { Sdk().GraphGet(path, onResult); };
   Sdk().IsLoggedIn() ? request() : Sdk().LogInToRead(READ_PERMISSIONS, request);
@@ -157,8 +158,8 @@ void PlatformFB::GetFriends(FriendsCallback callback) {
 
 void PlatformFB::GetFriendsInvite(FriendsCallback callback) { GetFriendList(kInvitablePath, "INVITE", callback); }
 
-void PlatformFB::GetFriendList(std::string path, std::string kind, FriendsCallback callback) {
-  Get(std::move(path), [kind, callback](const Result& result) {
+void PlatformFB::GetFriendList(const std::string& path, const std::string& kind, const FriendsCallback& callback) {
+  Get(path, [kind, callback](const Result& result) {
     Log::Info("FB on friends get: {}", result.rawText);
     const Json::Items friends = DataOf(result);
     Log::Info("{} FRIENDS COUNT = {}", kind, friends.size());

@@ -37,7 +37,7 @@ protected:
 private:
   void StartLogIn(Action logIn);
   void FinishLogIn(Action successCallback, Action failCallback);
-  void Get(std::string path, FacebookSdk::OnResult onResult);
-  void GetFriendList(std::string path, std::string kind, FriendsCallback callback);
+  void Get(const std::string& path, const FacebookSdk::OnResult& onResult);
+  void GetFriendList(const std::string& path, const std::string& kind, const FriendsCallback& callback);
   void OnGetMe(const FacebookSdk::Result& result);
 };

@@ -153,7 +153,7 @@ void PayGift(const ViralityLibItem& gift, const std::string& friendId) {
 
 std::string ReplyText(const std::string& pattern, const std::string& firstName, const std::string& sex) {
   // The name goes in as it stands, never read as a pattern.
-  const std::string text = Text::Replace(pattern, kNamePlaceholder, firstName);
+  std::string text = Text::Replace(pattern, kNamePlaceholder, firstName);
   if (text.find('}') == std::string::npos) return text;
   const bool masculine = sex == "2" || sex == "0";
   std::string result;

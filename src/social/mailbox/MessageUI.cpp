@@ -273,6 +273,7 @@ void MessageUI::ResortGrid() {
 Task MessageUI::MoveRows(std::vector<Ref<MessageController>> rows, int move) {
   const auto place = [](std::size_t index) { return -kRowPitch * static_cast<float>(index) - kRowPitch / 2; };
   std::vector<float> from;
+  from.reserve(rows.size());
   for (const Ref<MessageController>& row : rows) from.push_back(row->node().position.y);
   const bool laidOut = std::exchange(rowsLaidOut, true);
   for (float passed = 0; laidOut && passed < kRowsMove; passed += Time::kTick) {

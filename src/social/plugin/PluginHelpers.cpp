@@ -22,7 +22,7 @@ void PluginRequestHelper::Report(Reply callback, const std::string& text) {
   events.OnSuccess_SendRequest.Remove(this);
   _isBusy = false;
   _successCallback = _errorCallback = nullptr;
-  Call(callback, text);
+  Call(std::move(callback), text);
 }
 
 void PluginGetMeHelper::SetParams(const std::string&, Action callback) { _callback = std::move(callback); }
@@ -54,8 +54,8 @@ void PluginGroupHelper::SetParams(GroupCallback callback) {
   _isBusy = true;
 }
 
-void PluginGroupHelper::Ask(const std::string& methodName, const std::vector<std::string>& params, std::string logLabel,
-                            bool (*read)(const Json& reply)) {
+void PluginGroupHelper::Ask(const std::string& methodName, const std::vector<std::string>& params,
+                            const std::string& logLabel, bool (*read)(const Json& reply)) {
   const auto onReply = [this, logLabel, read](const std::string& text) {
     Log::Info("{}: {}", logLabel, text);
     OnRequestDone(read(Json::TryParse(text)));

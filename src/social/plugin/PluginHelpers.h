@@ -71,7 +71,7 @@ public:
 
 protected:
   // `read` gets the reply or the error, absent if that is not JSON.
-  void Ask(const std::string& methodName, const std::vector<std::string>& params, std::string logLabel,
+  void Ask(const std::string& methodName, const std::vector<std::string>& params, const std::string& logLabel,
            bool (*read)(const Json& reply));
 
 private:

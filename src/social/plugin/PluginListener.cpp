@@ -34,21 +34,21 @@ void PluginListener::Receive(const std::string& method, const std::string& paylo
 }
 
 void PluginListener::On(std::string method, std::string logLine, Event<>& event, LogKind kind) {
-  On(std::move(method), [logLine, &event, kind](const std::string& payload) {
+  On(std::move(method), [logLine = std::move(logLine), &event, kind](const std::string& payload) {
     Log::Write(kind, Text::Replace(logLine, "{0}", payload));
     event();
   });
 }
 
 void PluginListener::On(std::string method, std::string logLine, Event<int>& event) {
-  On(std::move(method), [logLine, &event](const std::string& payload) {
+  On(std::move(method), [logLine = std::move(logLine), &event](const std::string& payload) {
     Log::Write(LogKind::Log, Text::Replace(logLine, "{0}", payload));
     event(Text::Parse<int>(payload).value_or(0));
   });
 }
 
 void PluginListener::On(std::string method, std::string logLine, PluginEvents::TextEvent& event) {
-  On(std::move(method), [logLine, &event](const std::string& payload) {
+  On(std::move(method), [logLine = std::move(logLine), &event](const std::string& payload) {
     Log::Write(LogKind::Log, Text::Replace(logLine, "{0}", payload));
     event(payload);
   });

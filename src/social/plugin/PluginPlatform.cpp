@@ -20,9 +20,9 @@ bool IsUsableId(std::string_view id) {
 }  // namespace
 
 PluginPlatform::PluginPlatform(std::string networkLabel, PluginClass& pluginClass, PluginEvents& hub,
-                               std::vector<std::string> loginScopes, std::string loginName)
+                               std::vector<std::string> loginScopes, const std::string& loginName)
     : label(std::move(networkLabel)),
-      loginLabel(loginName.empty() ? label : std::move(loginName)),
+      loginLabel(loginName.empty() ? label : loginName),
       plugin(pluginClass),
       events(hub),
       scopes(std::move(loginScopes)) {}

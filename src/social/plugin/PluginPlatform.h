@@ -18,7 +18,7 @@ public:
 protected:
   // `label` names the network in the log; `loginLabel`, if given, in the line that starts a login.
   PluginPlatform(std::string label, PluginClass& plugin, PluginEvents& events, std::vector<std::string> scopes,
-                 std::string loginLabel = "");
+                 const std::string& loginLabel = "");
 
   void LogIn(Action successCallback, Action failCallback) override;
   void OnInitSuccess();

@@ -12,10 +12,10 @@ namespace {
 
 constexpr const char* kState = "server";
 
-void Note(Sandbox& sandbox, const std::string& call, const HttpRequest& request) {
+void Note(Sandbox& sandbox, const std::string& call, const HttpRequest& request, const Form& form) {
   Json args = Json::Object({{"host", request.host()}});
-  for (const auto& [name, value] : request.form.value().fields) args.Set(name, value);
-  if (call == "mobile_log/send") args.Set("data", Json::TryParse(request.form->Get("data")));
+  for (const auto& [name, value] : form.fields) args.Set(name, value);
+  if (call == "mobile_log/send") args.Set("data", Json::TryParse(form.Get("data")));
   sandbox.Record("server", call, args);
 }
 
@@ -29,7 +29,7 @@ void GameServer::Serve(Sandbox& sandbox) {
 
   sandbox.Serve("/game.php", [&sandbox, open](const HttpRequest& request, HttpResponse& response) {
     if (!request.form) return response.Finish(405, "");
-    Note(sandbox, request.form->Get("method") + "/" + request.form->Get("action"), request);
+    Note(sandbox, request.form->Get("method") + "/" + request.form->Get("action"), request, *request.form);
     GameServer server = open(*request.form);
     const Json before = ToJson(server.state), answer = server.Answer(), after = ToJson(server.state);
     if (after != before && !answer.Has("error")) sandbox.SaveState(kState, after);
@@ -49,7 +49,8 @@ void GameServer::Serve(Sandbox& sandbox) {
   });
 
   sandbox.Serve("/mobile_billing_offer.php", [&sandbox](const HttpRequest& request, HttpResponse& response) {
-    Note(sandbox, "mobile_billing_offer", request);
+    if (!request.form) return response.Finish(405, "");
+    Note(sandbox, "mobile_billing_offer", request, *request.form);
     response.Finish(200, "1");
   });
 

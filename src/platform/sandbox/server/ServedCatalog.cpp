@@ -2,6 +2,7 @@
 
 #include "base/Bundle.h"
 #include "base/Digest.h"
+#include "base/Error.h"
 #include "base/Files.h"
 #include "base/Service.h"
 #include "platform/Environment.h"
@@ -19,7 +20,10 @@ const std::string& ServedCatalog::packaged() {
 }
 
 const Json& ServedCatalog::catalogs() {
-  if (!parsed.exists()) parsed = Json::Parse(Bundle::Open(packaged(), kFile).Read(kCatalogs).value());
+  if (parsed.exists()) return parsed;
+  const auto text = Bundle::Open(packaged(), kFile).Read(kCatalogs);
+  if (!text) throw Error("The packaged {} has no \"{}\"", kFile, kCatalogs);
+  parsed = Json::Parse(*text);
   return parsed;
 }
 

@@ -106,5 +106,5 @@ void SandboxFacebook::LogAppEvent(const std::string& name, std::optional<double>
 void SandboxFacebook::Answer(OnResult onResult, const Json& reply) {
   const Result result =
       network.CanAnswer() && reply.exists() ? Result{reply.Compact()} : Result{"", "The request failed"};
-  network.sandbox.Later([onResult, result] { Call(onResult, result); });
+  network.sandbox.Later([onResult = std::move(onResult), result] { Call(onResult, result); });
 }
