@@ -131,7 +131,7 @@ protected:
   std::vector<DLCManager::Asset> Download() {
     std::vector<DLCManager::Asset> answers;
     SceneManager::instance->Run(DLCManager::DownloadAssetBundle(
-        kUrl, 0, "map_9.swf", [&](DLCManager::Asset asset) { answers.push_back(asset); }));
+        kUrl, 0, "map_9.swf", [&](const DLCManager::Asset& asset) { answers.push_back(asset); }));
     Tick(4);
     return answers;
   }

@@ -29,6 +29,7 @@ protected:
     Call(beforeFirstFrame);
     Do("wait 3");
     std::vector<std::string> messages;
+    messages.reserve(posted.size());
     for (const Json& report : posted) messages.push_back(report["message"].AsText());
     return messages;
   }

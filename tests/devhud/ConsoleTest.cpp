@@ -23,7 +23,8 @@ class Receiver {
 public:
   Receiver() {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+      throw Error("Cannot bind the log receiver");
     socklen_t length = sizeof address;
     getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
     port = ntohs(address.sin_port);
@@ -59,7 +60,8 @@ protected:
   std::vector<std::string> Shown() const {
     std::vector<std::string> texts;
     for (const Ref<ConsoleItemView>& view : console->items()) {
-      if (view->node().IsActive()) texts.push_back(view->item->Message());
+      const std::optional<ConsoleItem>& item = view->item;
+      if (view->node().IsActive()) texts.push_back(item ? item->Message() : "(a row without its line)");
     }
     return texts;
   }
@@ -86,6 +88,8 @@ TEST_F(Console, CountsEachKindAndForwardsItsLine) {
   EXPECT_EQ(console->errorCount(), 2u);
   EXPECT_EQ(console->warningCount(), 1u);
   // An assert is an error in the list, in the error colour.
+  ASSERT_TRUE(console->items()[1]->item);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the assertion above has checked it.
   const ConsoleItem& assert = *console->items()[1]->item;
   EXPECT_EQ(assert.Type(), EConsoleType::Error);
   EXPECT_EQ(console->items()[1]->label->color.g, 0);
@@ -99,6 +103,8 @@ TEST_F(Console, KeepsTheNewestHundredPastAThousand) {
   EXPECT_EQ(console->items().size(), 1001u);
   Log::Info("line 1002");
   EXPECT_EQ(console->items().size(), 101u);
+  ASSERT_TRUE(console->items().front()->item);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the assertion above has checked it.
   EXPECT_EQ(console->items().front()->item->Message(), "line 902");
   EXPECT_EQ(console->logCount(), 1002u) << "the counters count what was cleared too";
 }
@@ -159,9 +165,13 @@ TEST(RichText, ColoursItsRuns) {
   const auto runs = RichLabel::Parse("<color=#FF0000>3</color>/<color=#00ff00>4</color>/5<color=bad>");
   ASSERT_EQ(runs.size(), 4u);
   EXPECT_EQ(runs[0].text, "3");
+  ASSERT_TRUE(runs[0].color);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the assertion above has checked it.
   EXPECT_EQ(runs[0].color->r, 1);
   EXPECT_EQ(runs[1].text, "/");
   EXPECT_FALSE(runs[1].color);
+  ASSERT_TRUE(runs[2].color);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the assertion above has checked it.
   EXPECT_EQ(runs[2].color->g, 1);
   EXPECT_EQ(runs[3].text, "/5<color=bad>");
   // Broken tags and letters beyond ASCII are text.

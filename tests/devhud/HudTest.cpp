@@ -107,6 +107,7 @@ TEST_F(Hud, ReopensOnTheMapWithoutTheLevelsNodes) {
 TEST_F(Hud, ElevenNodesAreShrunk) {
   HUDDelegate& hud = *HUDDelegate::Instance;
   std::vector<RootNode> eleven;
+  eleven.reserve(11);
   for (int i = 0; i < 11; ++i) eleven.push_back(hud.rootNodes[1].node->includeNodes[0]);
   Do("tap DevHud/Open");
   hud.CleanNodes();

@@ -74,7 +74,7 @@ TEST_F(Painting, ALabelFitsItsBox) {
   EXPECT_LT(label.printedSize().y, natural.y) << "a little too long: shrinks on one line";
   label.size = {natural.x * 0.6f, 0};
   EXPECT_EQ(label.height(), natural.y * 2) << "any height: wraps";
-  for (const Vec2 box : {Vec2(120, 40), Vec2(30, 200)}) {
+  for (const Vec2& box : {Vec2(120, 40), Vec2(30, 200)}) {
     label.size = box;
     EXPECT_LE(label.printedSize().x, box.x);
     EXPECT_LE(label.printedSize().y, box.y + label.printedFontSize() / 4);

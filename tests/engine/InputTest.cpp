@@ -38,7 +38,10 @@ protected:
 
 TEST_F(Touching, ATapClicksAndADragDoesNot) {
   // Both halves of a very quick tap arrive before the same tick.
-  const Vec2 point = *Driver::Reach(play->node());
+  const std::optional<Vec2> reach = Driver::Reach(play->node());
+  ASSERT_TRUE(reach);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the assertion above has checked it.
+  const Vec2 point = *reach;
   driver->engine().Push(TouchEvent{0, TouchPhase::Began, point});
   driver->engine().Push(TouchEvent{0, TouchPhase::Ended, point});
   Tick(2);
@@ -54,7 +57,10 @@ TEST_F(Touching, ATapClicksAndADragDoesNot) {
 }
 
 TEST_F(Touching, WhatNoControlTakesFallsThroughUnlessACurtainIsUp) {
-  const Vec2 point = *Driver::Reach(play->node());
+  const std::optional<Vec2> reach = Driver::Reach(play->node());
+  ASSERT_TRUE(reach);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the assertion above has checked it.
+  const Vec2 point = *reach;
   UICamera::current->eventMask = {Layer::Tutorial};
   driver->Tap(point);
   EXPECT_THAT(board->Take(), ElementsAre("down", "up", "click"));

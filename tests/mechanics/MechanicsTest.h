@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "board/PlayPanel.h"
 #include "board/views/CellView.h"
 #include "board/views/CellsLayer.h"
@@ -37,5 +39,5 @@ protected:
     if (!items || !items->IsActive()) return counter->Child("Label").Get<Label>().text();
     return items->Get<Label>().text() + counter->Child("ItemsCount/TotalCount").Get<Label>().text();
   }
-  void Seconds(float seconds) { driver->Tick(static_cast<int>(seconds * 60 + 0.5f)); }
+  void Seconds(float seconds) { driver->Tick(static_cast<int>(std::lround(seconds * 60))); }
 };

@@ -26,6 +26,7 @@ public:
   // The calls since the last look, as "plugin.Method".
   std::vector<std::string> Take() {
     std::vector<std::string> names;
+    names.reserve(calls.size());
     for (const Call& call : calls) names.push_back(call.plugin + "." + call.method);
     seen.insert(seen.end(), calls.begin(), calls.end());
     calls.clear();

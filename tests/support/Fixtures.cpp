@@ -36,7 +36,8 @@ ScratchFolder::~ScratchFolder() {
 void EngineTest::SetUp() {
   Options options{.dataFolder = scratch.path};
   Configure(options);
-  driver.emplace(options).quiet = true;
+  driver = std::make_unique<Driver>(options);
+  driver->quiet = true;
 }
 
 void EngineTest::TearDown() {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "base/Files.h"
 #include "driver/Driver.h"
 #include "engine/scene/Node.h"
@@ -42,7 +44,8 @@ protected:
   static Node& Build(std::string_view xml, Node* parent = nullptr);
 
   ScratchFolder scratch;
-  std::optional<Driver> driver;
+  // Made in SetUp, so every test finds it.
+  std::unique_ptr<Driver> driver;
 };
 
 // The same with the game started, before its first tick. The game's statics outlive a test, so each of these needs a

@@ -175,7 +175,7 @@ void Driver::Resize(int width, int height) {
 std::optional<Vec2> Driver::Reach(const Node& node) {
   const Ref<Collider> collider = node.Find<Collider>();
   if (!collider) return std::nullopt;
-  for (const Vec2 spot : {Vec2(0.5f), Vec2(0.2f, 0.8f), Vec2(0.8f, 0.8f), Vec2(0.2f, 0.2f), Vec2(0.8f, 0.2f)}) {
+  for (const Vec2& spot : {Vec2(0.5f), Vec2(0.2f, 0.8f), Vec2(0.8f, 0.8f), Vec2(0.2f, 0.2f), Vec2(0.8f, 0.2f)}) {
     const Vec2 point = NodeToScreen(node).Apply(collider->box().At(spot));
     const Ref<Collider> hit = Pointer::HitTest(point);
     // A collider of the world without listeners is found by the game's own ray casts.

@@ -86,7 +86,8 @@ Json PlayOnce(const std::string& name, int seed) {
 }
 
 // Of the runs that have this flag set.
-Json Percentiles(const Json::Items& runs, std::string_view flag, std::string_view figure, std::vector<int> ranks) {
+Json Percentiles(const Json::Items& runs, std::string_view flag, std::string_view figure,
+                 const std::vector<int>& ranks) {
   std::vector<int> values;
   for (const Json& run : runs) {
     if (run[flag].BoolOr(false)) values.push_back(run[figure].AsInt());

@@ -87,7 +87,7 @@ protected:
   void TryTo(const std::string& command) {
     try {
       Do(command);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): a refusal is expected here.
     }
   }
   // Random input: cell taps and swaps, taps along the top of the screen and on these buttons, back keys and turns.
@@ -103,6 +103,7 @@ protected:
         case 3: TryTo("back"); break;
         case 4: TryTo(Screen::IsPortrait() ? "size 1280x720" : "size 720x1280"); break;
         case 5: TryTo("tap " + buttons[pick(static_cast<int>(buttons.size()))]); break;
+        default: break;  // The pick gives no other.
       }
       Wait(0.05f * static_cast<float>(pick(10)));
       // A back key opens the window that asks about leaving; the player may stay at once or later.
@@ -404,7 +405,9 @@ TEST(TutorialScript, WhatALevelCannotUseIsDroppedWithAnError) {
   for (const Case& each : cases) {
     const std::optional<TutorialData> data = TutorialData::Parse(each.script, "test", 6, 7);
     ASSERT_TRUE(data) << each.script;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the assertion above has checked it.
     ASSERT_EQ(data->steps.size(), 1u);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the assertion above has checked it.
     const TutorialStep& step = data->steps.front();
     EXPECT_EQ(step.highlightCells.size(), each.highlighted) << each.script;
     EXPECT_EQ(step.activeCells.size(), each.active) << each.script;

@@ -144,6 +144,7 @@ void MoveJudge::Fire(CellData* cell) {
     case GemLibrary::ID_LINE: return StrikeAll(cell->gem->isVertical ? CellSets::Column(cell) : CellSets::Row(cell));
     case GemLibrary::ID_BOMB: worth += kBombGem / 2; return StrikeAll(Square(cell, 1));
     case GemLibrary::ID_COLOR_BOMB: return StrikeAll(CellsOfColor(CommonestColor()));
+    default: return;  // The other kinds strike nothing more.
   }
 }
 
