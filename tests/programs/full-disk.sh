@@ -3,23 +3,9 @@
 # once, at the next start with room on the disk.
 set -euo pipefail
 bin=$1
-work=$(mktemp -d)
+source "$(dirname "$0")/lib/driven.bash"
 data=$work/data
 full=$work/full
-game=
-cleanup() {
-  [[ -n $game ]] && kill -KILL "$game" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "$1" >&2
-  echo "--- the store's journal:" >&2
-  grep '"store"' "$data/sandbox/journal.jsonl" >&2 || true
-  echo "--- the game's log:" >&2
-  tail -n 40 "$work/log" >&2 || true
-  exit 1
-}
 
 # While the file $full exists, every write to a file of the game's fails as on a full disk.
 cat >"$work/full.c" <<'EOF'
@@ -49,19 +35,13 @@ ssize_t pwrite64(int fd, const void* bytes, size_t size, off64_t at) {
 }
 ssize_t writev(int fd, const struct iovec* parts, int count) { return Full(fd) ? -1 : PASS(writev, fd, parts, count); }
 EOF
-compiler=$(command -v clang-19 || command -v cc)
-"$compiler" -shared -fPIC -O1 -o "$work/full.so" "$work/full.c" -ldl
+build_preload full
 
 start() {
   coproc DRIVER {
     FULL_DISK_WHILE=$full LD_PRELOAD=$work/full.so exec "$bin/lindwood-driver" --data-dir "$data" --strict 2>>"$work/log"
   }
   game=$DRIVER_PID
-}
-send() {
-  echo "$1" >&"${DRIVER[1]}"
-  read -r answer <&"${DRIVER[0]}" || fail "The game ended at: $1"
-  [[ $answer == '{"ok":true'* ]] || fail "$1: $answer"
 }
 # Prints a member of the stored profile at a dotted path; fails when the stored database is damaged.
 saved() {

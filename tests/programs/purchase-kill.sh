@@ -3,33 +3,12 @@
 # after it, after the coins reached the game, or after the store heard that the purchase is complete.
 set -euo pipefail
 bin=$1
-work=$(mktemp -d)
-game=
-cleanup() {
-  [[ -n $game ]] && kill -KILL "$game" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "$1" >&2
-  echo "--- the store's journal:" >&2
-  grep '"store"' "$data/sandbox/journal.jsonl" >&2 || true
-  echo "--- the game's log:" >&2
-  tail -n 40 "$work/log" >&2 || true
-  exit 1
-}
+source "$(dirname "$0")/lib/driven.bash"
 
 # Starts the game on $data, reading commands one a line and answering each with one line.
 start() {
   coproc DRIVER { exec "$bin/lindwood-driver" --data-dir "$data" --strict 2>>"$work/log"; }
   game=$DRIVER_PID
-}
-# Sends a command and fails unless it succeeds; the answer is left in $answer.
-send() {
-  echo "$1" >&"${DRIVER[1]}"
-  read -r answer <&"${DRIVER[0]}" || fail "The game ended at: $1"
-  [[ -n ${TRACE:-} ]] && echo "$1 -> ${answer:0:120}" >&2
-  [[ $answer == '{"ok":true'* ]] || fail "$1: $answer"
 }
 store_calls() { grep -c "\"service\": *\"store\", *\"call\": *\"$1\"" "$data/sandbox/journal.jsonl" || true; }
 coins() {

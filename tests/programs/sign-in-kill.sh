@@ -3,20 +3,8 @@
 # and once signed in they hold what they had plus the new account's bonus: nothing is lost or paid twice.
 set -euo pipefail
 bin=$1
-work=$(mktemp -d)
+source "$(dirname "$0")/lib/driven.bash"
 armed=$work/armed
-game=
-cleanup() {
-  [[ -n $game ]] && kill -KILL "$game" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "$1" >&2
-  echo "--- the game's log:" >&2
-  tail -n 40 "$work/log" >&2 || true
-  exit 1
-}
 
 # While the file $armed exists, the process kills itself right after its KILL_AT_SYNC-th durable write.
 cat >"$work/kill.c" <<'EOF'
@@ -38,8 +26,7 @@ static int After(int result) {
 int fsync(int fd) { return After(PASS(fsync, fd)); }
 int fdatasync(int fd) { return After(PASS(fdatasync, fd)); }
 EOF
-compiler=$(command -v clang-19 || command -v cc)
-"$compiler" -shared -fPIC -O1 -o "$work/kill.so" "$work/kill.c" -ldl
+build_preload kill
 
 # Starts the game on $data; with an argument, armed to die at that durable write.
 start() {
@@ -48,17 +35,6 @@ start() {
       2>>"$work/log"
   }
   game=$DRIVER_PID
-}
-# Sends a command; answers false once the game has died.
-try() {
-  { echo "$1" >&"${DRIVER[1]}"; } 2>/dev/null || return 1
-  read -r answer <&"${DRIVER[0]}" || return 1
-  [[ -n ${TRACE:-} ]] && echo "$1 -> ${answer:0:120}" >&2
-  return 0
-}
-send() {
-  try "$1" || fail "The game ended at: $1"
-  [[ $answer == '{"ok":true'* ]] || fail "$1: $answer"
 }
 stop() {
   kill -KILL "$game" 2>/dev/null || true

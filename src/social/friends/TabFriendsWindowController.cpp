@@ -66,14 +66,7 @@ void FriendsUI::OnFirstFrame() {
 void FriendsUI::Resize() { FitBack(); }
 
 void FriendsUI::FitBack() {
-  if (!back) return;
-  Node& picture = back->node();
-  picture.scale = Vec3(1);
-  const Vec2 size{back->width(), back->height()};
-  if (size.x <= 0 || size.y <= 0) return;
-  const float cover = std::max(ratio() * static_cast<float>(Screen::width()) / size.x,
-                               ratio() * static_cast<float>(Screen::height()) / size.y);
-  picture.scale = Vec3(cover, cover, 1);
+  CoverScreen(back.get());
 }
 
 void FriendsUI::ClearGrid() {

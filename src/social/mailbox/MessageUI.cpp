@@ -314,14 +314,7 @@ void MessageUI::SendRequestOnServer() {
 void MessageUI::Resize() { FitBack(); }
 
 void MessageUI::FitBack() {
-  if (!back) return;
-  Node& picture = back->node();
-  picture.scale = Vec3(1);
-  const Vec2 size{back->width(), back->height()};
-  if (size.x <= 0 || size.y <= 0) return;
-  const float cover = std::max(ratio() * static_cast<float>(Screen::width()) / size.x,
-                               ratio() * static_cast<float>(Screen::height()) / size.y);
-  picture.scale = Vec3(cover, cover, 1);
+  CoverScreen(back.get());
 }
 
 // Started twice, it still ticks once a second.
