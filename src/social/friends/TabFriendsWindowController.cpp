@@ -65,9 +65,7 @@ void FriendsUI::OnFirstFrame() {
 
 void FriendsUI::Resize() { FitBack(); }
 
-void FriendsUI::FitBack() {
-  CoverScreen(back.get());
-}
+void FriendsUI::FitBack() { CoverScreen(back.get()); }
 
 void FriendsUI::ClearGrid() {
   if (friendsGrid) DestroyChildren(*friendsGrid);

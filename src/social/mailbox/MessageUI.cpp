@@ -313,9 +313,7 @@ void MessageUI::SendRequestOnServer() {
 
 void MessageUI::Resize() { FitBack(); }
 
-void MessageUI::FitBack() {
-  CoverScreen(back.get());
-}
+void MessageUI::FitBack() { CoverScreen(back.get()); }
 
 // Started twice, it still ticks once a second.
 void MessageUI::UpdateLifeTime() {
