@@ -187,6 +187,10 @@ void TutorialHint::ShowBlind() {
     if (blindSpriteWUI) blindSpriteWUI->depth = kBlindWuiDepth;
     return;
   }
+  ShowBoardBlind();
+}
+
+void TutorialHint::ShowBoardBlind() {
   const Ref<PlayPanel> board = PlayPanel::instance;
   Node& made = Instantiate(kBlindTemplate, board ? &board->node() : nullptr);
   made.position = {0, 0, kBlindZ};
@@ -196,14 +200,7 @@ void TutorialHint::ShowBlind() {
 
 void TutorialHint::ShowBlind(bool isWUITutorial, Node* highlightObject) {
   Destroy(blind.get());
-  if (!isWUITutorial) {
-    const Ref<PlayPanel> board = PlayPanel::instance;
-    Node& made = Instantiate(kBlindTemplate, board ? &board->node() : nullptr);
-    made.position = {0, 0, kBlindZ};
-    blind = &made;
-    blindSprite = made.FindBelow<Widget>();
-    return;
-  }
+  if (!isWUITutorial) return ShowBoardBlind();
   Node& made = Instantiate(kBlindWuiTemplate, highlightObject);
   made.SetWorldPosition(Vec3(0));
   made.scale = Vec3(1);

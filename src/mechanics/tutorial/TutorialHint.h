@@ -77,6 +77,8 @@ private:
   void StartShow(bool mapShow);
   void ShowBlind();
   void ShowBlind(bool isWUITutorial, Node* highlightObject);
+  // Over the board, under its lifted cells.
+  void ShowBoardBlind();
   void HighlightCells();
   void CellsReturn();
   void ShowArrowOnCells();
