@@ -145,12 +145,7 @@ void BonusPanel::FriendsInvite(const Json::Items& friends) {
 
 void BonusPanel::GetFriends() {
   Trace(fmt::format("GetFriends {}", TrueFalse(_isGetFriends)));
-  if (_isGetFriends) {
-    WindowsManager::instance->HideLoading(true);
-    return ShowAlert("window-error-title", "free-moves-not-friends-desc");
-  }
-  _isGetFriends = true;
-  PlatformCurrent::GetFriends(Bind(this, &BonusPanel::FriendsInvite));
+  FreeMovesWindowController::LoadFriendsOnce(_isGetFriends, Bind(this, &BonusPanel::FriendsInvite));
 }
 
 void BonusPanel::CallBackFriendInvite(const SocialResponses& responses) {

@@ -261,13 +261,17 @@ void FreeMovesWindowController::FriendsInvite(const Json::Items& friends) {
   GetFriends();
 }
 
-void FreeMovesWindowController::GetFriends() {
-  if (_isGetFriends) {
+void FreeMovesWindowController::LoadFriendsOnce(bool& loaded, FriendsCallback then) {
+  if (loaded) {
     WindowsManager::instance->HideLoading(true);
     return ShowAlert("window-error-title", "free-moves-not-friends-desc");
   }
-  _isGetFriends = true;
-  PlatformCurrent::GetFriends(Bind(this, &FreeMovesWindowController::FriendsInvite));
+  loaded = true;
+  PlatformCurrent::GetFriends(std::move(then));
+}
+
+void FreeMovesWindowController::GetFriends() {
+  LoadFriendsOnce(_isGetFriends, Bind(this, &FreeMovesWindowController::FriendsInvite));
 }
 
 bool FreeMovesWindowController::IsNotificationFriend(const std::string& key) {

@@ -66,6 +66,9 @@ public:
   // Sends the message to those friends: on OK as a request unless `invite`, elsewhere always as an invitation.
   static void AskFriends(const std::string& message, const SocialIds& friendIds, bool invite,
                          ResponsesCallback answered);
+  // Loads the friends for the next round, unless `loaded` says that they were: then nobody is left to ask, and an
+  // alert says so.
+  static void LoadFriendsOnce(bool& loaded, FriendsCallback then);
 
 protected:
   void OnFirstFrame() override;
