@@ -34,4 +34,8 @@ public:
     static Hub hub;
     return hub;
   }
+
+private:
+  PluginHub() = default;
+  friend Hub;
 };
