@@ -91,6 +91,14 @@ std::vector<std::string> Drawing::aliases() const {
   return names;
 }
 
+std::optional<std::string> Drawing::atlas() const {
+  const std::string* given = root.Find("data-atlas");
+  if (!given) return std::nullopt;
+  std::string name(Text::Trim(*given));
+  if (name.empty()) root.Fail("data-atlas needs a name");
+  return name;
+}
+
 Image Drawing::Render(float scale) const {
   // The renderer would draw a placed file at its nominal size and blur it up, so it gets finished pixels instead.
   std::string document = text;

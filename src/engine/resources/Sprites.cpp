@@ -32,6 +32,16 @@ std::shared_ptr<const Texture> ReadPage(const Json& page, const Sprites::PageRea
   return std::make_shared<Texture>(Texture{page["width"].AsInt(), page["height"].AsInt(), load, nullptr, true});
 }
 
+// Older indexes say nothing of it: their sprites are drawn whole.
+Rect ReadDrawn(const Json& sprite) {
+  const Rect kWhole{{0, 0}, {1, 1}};
+  if (!sprite.Has("drawn")) return kWhole;
+  const Rect drawn{Pair(sprite["drawn"], 0), Pair(sprite["drawn"], 2)};
+  if (drawn.empty() || drawn.Intersection(kWhole) != drawn)
+    throw Error("the sprite \"{}\" is drawn outside itself", sprite["name"].AsText());
+  return drawn;
+}
+
 Sprites::Frame ReadFrame(const Json& sprite, const std::shared_ptr<const Texture>& page) {
   const Vec2 pageSize(page->width, page->height), corner = Pair(sprite["rect"], 0);
   return std::make_shared<SpriteFrame>(SpriteFrame{
@@ -43,6 +53,7 @@ Sprites::Frame ReadFrame(const Json& sprite, const std::shared_ptr<const Texture
       .pivot = Pair(sprite["pivot"], 0),
       .insetLow = Pair(sprite["insets"], 0),
       .insetHigh = Pair(sprite["insets"], 2),
+      .drawn = ReadDrawn(sprite),
   });
 }
 
