@@ -82,13 +82,14 @@ TEST_F(Packing, ASpriteKeepsOnlyWhatShowsAndIsDrawnWhereItWas) {
       data-scale="1"><rect x="4" y="12" width="6" height="6" fill="#ff0000"/>
       <rect x="28" y="22" width="6" height="6" fill="#0000ff"/></svg>)");
   const Pack::Assets assets = Pack::BakeArt(scratch.path / "art", scratch.path / "cache");
-  const Json page = Json::Parse(assets.at("atlases/index.json"))[0];
+  const Json index = Json::Parse(assets.at("atlases/index.json"));
   // From (4, 12) to (34, 28), with a clear pixel around.
-  EXPECT_EQ(page["sprites"][0]["rect"].items()[2], 32);
-  EXPECT_EQ(page["sprites"][0]["rect"].items()[3], 18);
+  const Json& rect = index[0]["sprites"][0]["rect"];
+  EXPECT_EQ(std::pair(rect[2].AsInt(), rect[3].AsInt()), std::pair(32, 18));
   Service<Resources>().Mount(std::make_shared<Bundle>(assets));
+  Sprite* const marks = Build(R"(<node><Sprite sprite="marks"/></node>)").Find<Sprite>();
+  ASSERT_NE(marks, nullptr);
 
-  Sprite& marks = Build(R"(<node><Sprite sprite="marks"/></node>)").Get<Sprite>();
   // Measured from the sprite's middle, upwards.
   const auto colorAt = [&](int x, int y) {
     const Pixel pixel = Rasterize(driver->engine().Paint()).At(640 + x, 360 - y);
@@ -99,13 +100,13 @@ TEST_F(Packing, ASpriteKeepsOnlyWhatShowsAndIsDrawnWhereItWas) {
   EXPECT_EQ(colorAt(-9, 5), "1a0f3a");
   EXPECT_EQ(colorAt(-19, 19), "1a0f3a");
 
-  marks.flipX = true;
+  marks->flipX = true;
   EXPECT_EQ(colorAt(10, 5), "ff0000");
   EXPECT_EQ(colorAt(-9, -5), "0000ff");
 
   // Sheared by 10 units each way at the bottom and the top of the whole frame: by 2.5 where the red mark is.
-  marks.flipX = false;
-  marks.cornerOffsets = {Vec2(-10, 0), Vec2(-10, 0), Vec2(10, 0), Vec2(10, 0)};
+  marks->flipX = false;
+  marks->cornerOffsets = {Vec2(-10, 0), Vec2(-10, 0), Vec2(10, 0), Vec2(10, 0)};
   EXPECT_EQ(colorAt(-9, 5), "ff0000");
   EXPECT_EQ(colorAt(-13, 5), "ff0000");
   EXPECT_EQ(colorAt(-15, 5), "1a0f3a");

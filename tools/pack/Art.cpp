@@ -167,24 +167,25 @@ void Place(const Piece& piece, const stbrp_rect& slot, Image& page, Json& sprite
   }
 }
 
-// Packs the rects into a page of at most `room`, and answers them with its size. Of the ways tried that take as many
-// as the first, the one with the least area is kept: a page costs its whole area whatever it holds.
-std::pair<std::vector<stbrp_rect>, glm::ivec2> PackPage(std::vector<stbrp_rect> rects, glm::ivec2 room) {
+// Packs what of the rects fits into a page of at most `room`, and answers the page's size. Of the ways tried that
+// take as many as the first, the one with the least area is kept: a page costs its whole area whatever it holds.
+glm::ivec2 PackPage(std::vector<stbrp_rect>& rects, glm::ivec2 room) {
   constexpr int kWidthStep = 8;
   const auto pack = [&](int width, int heuristic) {
+    std::vector<stbrp_rect> slots = rects;
     stbrp_context packer;
     std::vector<stbrp_node> nodes(width);
     stbrp_init_target(&packer, width, room.y, nodes.data(), width);
     stbrp_setup_heuristic(&packer, heuristic);
-    stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()));
+    stbrp_pack_rects(&packer, slots.data(), static_cast<int>(slots.size()));
     glm::ivec2 used(0);
     int packed = 0;
-    for (const stbrp_rect& slot : rects) {
+    for (const stbrp_rect& slot : slots) {
       if (!slot.was_packed) continue;
       used = glm::max(used, {slot.x + slot.w, slot.y + slot.h});
       ++packed;
     }
-    return std::tuple(packed, used, rects);
+    return std::tuple(packed, used, std::move(slots));
   };
   const auto area = [](const glm::ivec2& size) { return static_cast<long>(size.x) * size.y; };
   auto best = pack(room.x, STBRP_HEURISTIC_Skyline_BL_sortHeight);
@@ -192,12 +193,13 @@ std::pair<std::vector<stbrp_rect>, glm::ivec2> PackPage(std::vector<stbrp_rect> 
   for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
     for (int width = room.x; width >= widest; width -= kWidthStep) {
       auto tried = pack(width, heuristic);
-      const auto& [packed, used, slots] = tried;
+      const int packed = std::get<0>(tried);
       if (packed < std::get<0>(best)) break;  // Narrower pages take fewer still.
-      if (packed > std::get<0>(best) || area(used) < area(std::get<1>(best))) best = std::move(tried);
+      if (packed > std::get<0>(best) || area(std::get<1>(tried)) < area(std::get<1>(best))) best = std::move(tried);
     }
   }
-  return {std::move(std::get<2>(best)), std::get<1>(best)};
+  rects = std::move(std::get<2>(best));
+  return std::get<1>(best);
 }
 
 // Writes the sheet's pages into the cache, and last the list of them.
@@ -217,8 +219,7 @@ void BakeSheet(const Sheet& sheet, const Files::Path& folder, const Files::Path&
 
   Json pages = Json::Array();
   while (!waiting.empty()) {
-    glm::ivec2 used;
-    std::tie(waiting, used) = PackPage(std::move(waiting), room);
+    const glm::ivec2 used = PackPage(waiting, room);
     Image page(used.x, used.y);
     Json sprites;
     for (const stbrp_rect& slot : waiting) {

@@ -34,10 +34,9 @@ std::shared_ptr<const Texture> ReadPage(const Json& page, const Sprites::PageRea
 
 // Older indexes say nothing of it: their sprites are drawn whole.
 Rect ReadDrawn(const Json& sprite) {
-  const Rect kWhole{{0, 0}, {1, 1}};
-  if (!sprite.Has("drawn")) return kWhole;
+  if (!sprite.Has("drawn")) return {{0, 0}, {1, 1}};
   const Rect drawn{Pair(sprite["drawn"], 0), Pair(sprite["drawn"], 2)};
-  if (drawn.empty() || drawn.Intersection(kWhole) != drawn)
+  if (drawn.empty() || drawn.Intersection({{0, 0}, {1, 1}}) != drawn)
     throw Error("the sprite \"{}\" is drawn outside itself", sprite["name"].AsText());
   return drawn;
 }
@@ -60,7 +59,7 @@ Sprites::Frame ReadFrame(const Json& sprite, const std::shared_ptr<const Texture
 }  // namespace
 
 std::shared_ptr<const SpriteFrame> SpriteFrame::Decode(std::string_view bytes) {
-  const Image image = Image::Decode(bytes);
+  Image image = Image::Decode(bytes);
   auto texture = std::make_shared<Texture>(Texture{image.width, image.height, [image] { return image; }, nullptr});
   return std::make_shared<SpriteFrame>(SpriteFrame{.texture = std::move(texture), .size = {image.width, image.height}});
 }

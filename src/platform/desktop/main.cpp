@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <future>
-#include <optional>
+#include <memory>
 
 #include "app/Game.h"
 #include "base/Files.h"
@@ -80,7 +80,7 @@ int main(int argc, char** argv) try {
     };
   }
 
-  std::optional<Engine> engine;
+  std::unique_ptr<Engine> engine;
   const SettledPages settled{window};
   // Making the renderer takes longer than anything else before the first picture, and the game needs no renderer to
   // start: it is made, ticks once to build the loading screen and paints it on a thread of its own meanwhile, and
@@ -88,7 +88,7 @@ int main(int argc, char** argv) try {
   Image icon;
   PageLoads firstPages;
   auto starting = std::async(std::launch::async, [&] {
-    engine.emplace();
+    engine = std::make_unique<Engine>();
     StartGame();
     engine->Resize(options.width, options.height);
     if (timings) timings->BeginFrame();
