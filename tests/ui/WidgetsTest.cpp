@@ -74,6 +74,7 @@ TEST_F(Widgets, APooledListFillsTheItemsThatItHasEntriesFor) {
   // What each pool item shows; -1 for one that is switched off.
   const auto shown = [&] {
     std::vector<int> items;
+    items.reserve(list.itemsPool.size());
     for (const auto& pooled : list.itemsPool)
       items.push_back(pooled->node().IsActive() ? pooled->node().Get<ShownEntry>().entry : -1);
     return items;
