@@ -1,5 +1,7 @@
 #include "platform/FormSignature.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/Digest.h"
@@ -23,7 +25,7 @@ std::u32string SortKey(const std::string& text) {
 std::string FormSignature(const Form& form, std::string_view key) {
   std::vector<std::string> pairs;
   for (const auto& [name, value] : form.fields) {
-    if (name != "sig") pairs.push_back(name + "=" + value);
+    if (name != "sig") pairs.push_back(fmt::format("{}={}", name, value));
   }
   std::ranges::sort(pairs, {}, SortKey);
   return Md5(Text::Join(pairs, "").append(key));

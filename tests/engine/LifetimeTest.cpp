@@ -39,7 +39,7 @@ protected:
   }
 
   static Action Note(std::string step) {
-    return [step] { steps.push_back(step); };
+    return [step = std::move(step)] { steps.push_back(step); };
   }
 
   Ref<Component> owner;

@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   } catch (const Error&) {
+    return 0;  // A clear refusal is the right answer to a damaged bundle.
   }
   return 0;
 }

@@ -19,6 +19,7 @@ constexpr std::string_view kWeek = R"({
 
 std::vector<int> Levels(const std::vector<DailyTaskInfo>& tasks) {
   std::vector<int> levels;
+  levels.reserve(tasks.size());
   for (const DailyTaskInfo& task : tasks) levels.push_back(task.levelId);
   return levels;
 }

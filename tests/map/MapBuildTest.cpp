@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(MapCharacters, FollowTheTriggersThePlayerHasPassed) {
-  const auto trigger = [](int level, std::vector<std::pair<std::string, bool>> tags) {
+  const auto trigger = [](int level, const std::vector<std::pair<std::string, bool>>& tags) {
     ZoneTrigger made;
     made.eventId = level ? std::to_string(level) : "";
     for (const auto& [tag, shown] : tags) {

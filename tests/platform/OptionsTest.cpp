@@ -9,6 +9,7 @@ namespace {
 Options Parse(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "lindwood");
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size());
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   return Options::Parse(static_cast<int>(pointers.size()), pointers.data(), Options::Program::Game);
 }

@@ -288,7 +288,7 @@ TEST_F(SignedInTest, RowButtonsActOnceOnTheirOwnRow) {
   EXPECT_EQ(user.money.coins() - coins, 20);
   EXPECT_EQ(Calls("server", "mobile_virality/accept").size(), 1u);
   // The row below glides up into its place once the declined one has slid out.
-  const Ref<MessageController> below = rows[3];
+  const Ref<MessageController>& below = rows[3];
   const float place = below->node().position.y;
   Do("tap Rows/3/Decline\nwait 0.25");
   EXPECT_GT(below->node().position.y, place);

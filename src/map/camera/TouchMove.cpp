@@ -85,11 +85,13 @@ std::optional<Vec2> TouchMove::GetWorldPoint(Vec2 screenPoint) {
 }
 
 void TouchMove::KeepInBounds() {
+  if (!limitVector) return;  // No map has been laid out yet.
+  const Vec2 limit = *limitVector;
   const float zoom = sk2dCam->zoom, middle = -kMapHeight / 2;
   const float slack = std::abs(std::floor((zoom - defaultCamSize) * (kMapHeight / 2) / zoom));
   // A map that is narrower than the view stands in its middle.
-  const float reach = std::max(limitVector->x - sk2dCam->extents().width() / 2, 0.f);
-  const Vec2 center(MapScene::initPos.x + limitVector->x, middle), room(reach, slack);
+  const float reach = std::max(limit.x - sk2dCam->extents().width() / 2, 0.f);
+  const Vec2 center(MapScene::initPos.x + limit.x, middle), room(reach, slack);
   sk2dCam->node().MoveToWorld(glm::clamp(Vec2(sk2dCam->node().worldPosition()), center - room, center + room));
 }
 

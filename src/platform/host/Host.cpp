@@ -1,5 +1,6 @@
 #include "platform/host/Host.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,7 +26,7 @@ void Overlay(Json& settings, const Json& config, const std::string& place) {
   }
   for (const auto& [name, value] : config.members()) {
     if (!settings.Has(name)) throw Error("{}/{} is not a setting", place, name);
-    Overlay(settings.Edit(name), value, place + "/" + name);
+    Overlay(settings.Edit(name), value, fmt::format("{}/{}", place, name));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "player/server/Query.h"
 
+#include <fmt/format.h>
+
 #include "base/Log.h"
 #include "base/Text.h"
 
@@ -10,7 +12,8 @@ namespace {
 template <class Pairs>
 std::string QueryText(const Pairs& pairs) {
   std::vector<std::string> parts;
-  for (const auto& [name, value] : pairs) parts.push_back(name + "=" + value);
+  parts.reserve(pairs.size());
+  for (const auto& [name, value] : pairs) parts.push_back(fmt::format("{}={}", name, value));
   return "?" + Text::Join(parts, "&");
 }
 

@@ -81,7 +81,9 @@ void Request::SendOrFail(SocialType backend, const Query& query, Callback callba
 
 void Request::SendWithDeviceId(SocialType backend, std::function<Query()> build, Callback callback) {
   const auto hasWaited = std::make_shared<bool>(false);
-  SharedPrefs::GenerateUniqueId("", [=] { (*hasWaited ? SendOrFail : Send)(backend, build(), callback); });
+  SharedPrefs::GenerateUniqueId("", [=, build = std::move(build), callback = std::move(callback)] {
+    (*hasWaited ? SendOrFail : Send)(backend, build(), callback);
+  });
   *hasWaited = true;
 }
 

@@ -35,23 +35,23 @@ std::string AllFriendIds() {
 
 void RequestDailyBonus::GetDailyBonusInfo(const std::string& pid, Callback callback) {
   TraceQuest(fmt::format("GetDailyBonusInfo pid {}", pid));
-  SendWithDeviceId(GetSocialType(), [=] { return GetDailyBonusQuery(pid); }, callback);
+  SendWithDeviceId(GetSocialType(), [=] { return GetDailyBonusQuery(pid); }, std::move(callback));
 }
 
 void RequestDailyBonus::SendTaskData(const std::string& pid, const std::string& taskData, Callback callback) {
   TraceQuest(fmt::format("SendTaskData pid {}", pid));
-  SendWithDeviceId(GetSocialType(), [=] { return GetTaskDataQuery(pid, taskData); }, callback);
+  SendWithDeviceId(GetSocialType(), [=] { return GetTaskDataQuery(pid, taskData); }, std::move(callback));
 }
 
 void RequestDailyBonus::SendDropStatus(const std::string& pid, const std::string& dropStatus, Callback callback) {
   TraceQuest(fmt::format("SendDropStatus pid {} drop {}", pid, dropStatus));
-  SendWithDeviceId(GetSocialType(), [=] { return GetDropStatusQuery(pid, dropStatus); }, callback);
+  SendWithDeviceId(GetSocialType(), [=] { return GetDropStatusQuery(pid, dropStatus); }, std::move(callback));
 }
 
 void RequestDailyBonus::GetRatingInfo(const std::string& pid, Callback callback) {
   TraceQuest(fmt::format("GetRatingInfo pid {}", pid));
   TraceQuest("GetRatingInfo");
-  Send(GetSocialType(), GetRatingQuery(pid), callback);
+  Send(GetSocialType(), GetRatingQuery(pid), std::move(callback));
 }
 
 Query RequestDailyBonus::GetDailyBonusQuery(const std::string& pid) {
@@ -69,16 +69,17 @@ Query RequestDailyBonus::GetDropStatusQuery(const std::string& pid, const std::s
 Query RequestDailyBonus::GetRatingQuery(const std::string& pid) { return Signed(method, ACTION_TOP, {{"pid", pid}}); }
 
 void RequestFriends::Get(Callback callback) {
-  SharedPrefs::GenerateUniqueId("",
-                                [=, backend = GetSocialType()] { SendOrFail(backend, GetGetQuery(Pid()), callback); });
+  SharedPrefs::GenerateUniqueId("", [backend = GetSocialType(), callback = std::move(callback)] {
+    SendOrFail(backend, GetGetQuery(Pid()), callback);
+  });
 }
 
 void RequestFriends::GetTop(const std::string& level, Callback callback) {
-  SendWithDeviceId(GetSocialType(), [=] { return GetTopQuery(Pid(), level); }, callback);
+  SendWithDeviceId(GetSocialType(), [=] { return GetTopQuery(Pid(), level); }, std::move(callback));
 }
 
 void RequestFriends::GetOutrun(int level, int score, Callback callback) {
-  SendWithDeviceId(GetSocialType(), [=] { return GetOutrunQuery(Pid(), level, score); }, callback);
+  SendWithDeviceId(GetSocialType(), [=] { return GetOutrunQuery(Pid(), level, score); }, std::move(callback));
 }
 
 Query RequestFriends::GetGetQuery(const std::string& uid) { return Signed(method, "get", {{"pid", uid}}); }
@@ -93,11 +94,11 @@ Query RequestFriends::GetOutrunQuery(const std::string& uid, int level, int scor
 }
 
 void RequestMarket::DailyBonus(Callback callback) {
-  SendWithDeviceId(SocialType::FB, [] { return GetDailyBonusQuery(Uid()); }, callback);
+  SendWithDeviceId(SocialType::FB, [] { return GetDailyBonusQuery(Uid()); }, std::move(callback));
 }
 
 void RequestMarket::WeeklyBonus(Callback callback) {
-  SendWithDeviceId(SocialType::FB, [] { return GetWeeklyBonusQuery(Uid()); }, callback);
+  SendWithDeviceId(SocialType::FB, [] { return GetWeeklyBonusQuery(Uid()); }, std::move(callback));
 }
 
 Query RequestMarket::GetDailyBonusQuery(const std::string& userID) {
@@ -108,44 +109,45 @@ Query RequestMarket::GetWeeklyBonusQuery(const std::string& userID) {
   return Signed(method, ACTION_WEEKLY_BONUS, {{"uid", userID}});
 }
 
-void RequestSettings::CheckVersion(Callback callback) { Send(SocialType::FB, GetVersion(), callback); }
+void RequestSettings::CheckVersion(Callback callback) { Send(SocialType::FB, GetVersion(), std::move(callback)); }
 
 Query RequestSettings::GetVersion() {
   return Signed(method, "get_app_version", {{"platform", DeviceInfo::Platform()}});
 }
 
 void RequestVirality::AskLife(const std::string& pids, Callback callback) {
-  SendWithDeviceId(GetSocialType(), [=] { return GetAskLifeQuery(GetUid(), pids); }, callback);
+  SendWithDeviceId(GetSocialType(), [=] { return GetAskLifeQuery(GetUid(), pids); }, std::move(callback));
 }
 
 void RequestVirality::GiveLife(const std::string& pids, Callback callback) {
-  SendWithDeviceId(GetSocialType(), [=] { return GetGiveLifeQuery(GetUid(), pids); }, callback);
+  SendWithDeviceId(GetSocialType(), [=] { return GetGiveLifeQuery(GetUid(), pids); }, std::move(callback));
 }
 
 void RequestVirality::AskKeys(const std::string& pids, int zoneID, Callback callback) {
-  SendWithDeviceId(GetSocialType(), [=] { return GetAskKeysQuery(GetUid(), pids, zoneID); }, callback);
+  SendWithDeviceId(GetSocialType(), [=] { return GetAskKeysQuery(GetUid(), pids, zoneID); }, std::move(callback));
 }
 
 void RequestVirality::Get(Callback callback) {
-  SendWithDeviceId(GetSocialType(), [] { return GetQuery(GetUid()); }, callback);
+  SendWithDeviceId(GetSocialType(), [] { return GetQuery(GetUid()); }, std::move(callback));
 }
 
 void RequestVirality::Accept(const std::string& ids, Callback callback) {
-  SendWithDeviceId(GetSocialType(), [=] { return PostQuery(GetUid(), ACTION_ACCEPT, ids); }, callback);
+  SendWithDeviceId(GetSocialType(), [=] { return PostQuery(GetUid(), ACTION_ACCEPT, ids); }, std::move(callback));
 }
 
 void RequestVirality::Cancel(const std::string& ids, Callback callback) {
-  SendWithDeviceId(GetSocialType(), [=] { return PostQuery(GetUid(), ACTION_CANCEL, ids); }, callback);
+  SendWithDeviceId(GetSocialType(), [=] { return PostQuery(GetUid(), ACTION_CANCEL, ids); }, std::move(callback));
 }
 
 void RequestVirality::SetFilter(int type, const std::string& ids, Callback callback) {
-  SendWithDeviceId(GetSocialType(), [=] { return SetFilterQuery(GetUid(), ACTION_SET_FILTER, type, ids); }, callback);
+  SendWithDeviceId(
+      GetSocialType(), [=] { return SetFilterQuery(GetUid(), ACTION_SET_FILTER, type, ids); }, std::move(callback));
 }
 
 void RequestVirality::GetFilter(int type, int count, Callback callback) {
   SendWithDeviceId(
       GetSocialType(), [=] { return GetFilterQuery(GetUid(), ACTION_GET_FILTER, type, AllFriendIds(), count); },
-      callback);
+      std::move(callback));
 }
 
 std::string RequestVirality::GetUid() { return Uid(); }
@@ -182,7 +184,7 @@ Query RequestVirality::GetFilterQuery(const std::string& uid, const std::string&
       {{"uid", uid}, {"offline_pids", ids}, {"id_filter", std::to_string(type)}, {"count", std::to_string(count)}});
 }
 
-void RequestTPLog::PostLog(Callback) {
+void RequestTPLog::PostLog(const Callback&) {
   const Form form{{{"uid", UserData::instance().platformMobileLogId},
                    {"amount", std::to_string(Main::instance->TPbalance)},
                    {"transaction_id", Main::instance->TPtransactionID},

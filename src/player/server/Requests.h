@@ -102,7 +102,7 @@ public:
 class RequestTPLog : public Request {
 public:
   // Nothing waits for the answer, so the callback is never called.
-  static void PostLog(Callback callback);
+  static void PostLog(const Callback& callback);
 };
 
 }  // namespace QVSAPI

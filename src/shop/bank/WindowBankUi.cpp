@@ -48,7 +48,8 @@ void WindowBankUi::OnVideoClick(bool isPressed) {
 void WindowBankUi::OnReward() {
   UserData& player = UserData::instance();
   const AdvPtr video = AdvertisementManager::Instance().CurrentAdvertisementInfo;
-  if (video && video->Reward) player.ApplyDrops(*video->Reward);
+  const std::optional<Drops> reward = video ? video->Reward : std::nullopt;
+  if (reward) player.ApplyDrops(*reward);
   player.advRevardLastTakeTime = QVExtension::GetTimestamp();
   player.Save(true);
   authBtn->SetActive(false);

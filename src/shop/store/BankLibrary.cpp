@@ -10,6 +10,7 @@ void BankLibItem::Members(RecordIO& io) {
 
 std::vector<std::string> BankLibrary::identifiers() const {
   std::vector<std::string> all;
+  all.reserve(items.size());
   for (const PackPtr& pack : items) all.push_back(pack->identifier);
   return all;
 }
