@@ -46,3 +46,11 @@ struct Picture {
 
   bool operator==(const Picture&) const = default;
 };
+
+// The box around a batch's triangle that starts at this index, within the batch's clip.
+Rect BoxOf(const Batch& batch, std::size_t first);
+// Boxes in whole pixels, few and maybe overlapping, outside which two pictures look the same: drawing the second
+// inside them, over the first, gives the second. Pictures of different sizes differ everywhere.
+std::vector<Rect> ChangedAreas(const Picture& before, const Picture& after);
+// The indices of a batch's triangles that reach into an area.
+void TrianglesWithin(const Batch& batch, const Rect& area, std::vector<int>& indices);

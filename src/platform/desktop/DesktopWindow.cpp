@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/Error.h"
+#include "platform/desktop/Canvas.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ DesktopWindow::DesktopWindow(const Options& options) {
   SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);
 }
 
+DesktopWindow::~DesktopWindow() = default;
+
 void DesktopWindow::StartDrawing() {
   if (renderer) return;
   // Textures hold on to the renderer, and the renderer to its window.
@@ -56,6 +59,7 @@ void DesktopWindow::StartDrawing() {
               [window = window](SDL_Renderer* ending) { SDL_DestroyRenderer(ending); }};
   if (!renderer) throw Error("Cannot draw: {}", SDL_GetError());
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+  canvas = std::make_unique<Canvas>(renderer.get(), [this](const Texture& texture) { return Upload(texture); });
 }
 
 void DesktopWindow::SetIcon(const Image& icon) {
@@ -116,6 +120,8 @@ std::optional<InputEvent> DesktopWindow::Translate(const SDL_Event& event) {
       hidden = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
       shown = {};  // Whatever happened to the window may have spoilt what it shows.
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: shown = {}; break;
     default: break;
   }
   return std::nullopt;
@@ -202,20 +208,7 @@ bool DesktopWindow::Present(Picture picture) {
   // A scene's first picture brings several new pages, which take longer to decode than a frame lasts.
   loading.Add(picture);
   if (UploadReady(picture)) return false;
-  constexpr Pixel kBack = Picture::kBackground;
-  SDL_RenderSetClipRect(renderer.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer.get(), kBack.r, kBack.g, kBack.b, kBack.a);
-  SDL_RenderClear(renderer.get());
-  for (const Batch& batch : picture.batches) {
-    const glm::ivec2 corner(batch.clip.min), size(batch.clip.size());
-    const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
-    SDL_RenderSetClipRect(renderer.get(), &clip);
-    SDL_RenderGeometry(renderer.get(), batch.texture ? Upload(*batch.texture) : nullptr,
-                       reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                       static_cast<int>(batch.indices.size()));
-  }
-  SDL_RenderPresent(renderer.get());
+  canvas->Show(shown, picture);
   shown = std::move(picture);
   return true;
 }

@@ -1,0 +1,194 @@
+#include "platform/desktop/Canvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "base/Log.h"
+
+namespace {
+
+constexpr int kWholeShare = 3;  // Of four: a picture that changed over more of the window is drawn whole.
+
+SDL_Rect Whole(const Rect& box) {
+  const glm::ivec2 corner(box.min), size(box.size());
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+float Area(const Rect& box) { return box.width() * box.height(); }
+
+template <typename Call>
+bool Find(Call& call, const char* name) {
+  call = reinterpret_cast<Call>(SDL_GL_GetProcAddress(name));
+  return call != nullptr;
+}
+
+// Mesa's software renderer on X11 shows a picture by copying the window's back buffer, which so keeps the picture for
+// the next. A graphics card's driver may hand back any buffer. Mesa's GLX tells which renderer it is.
+bool KeepsBackBuffer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl") ||
+      SDL_GetCurrentVideoDriver() != std::string_view("x11"))
+    return false;
+  using Display = void;
+  Display* (*currentDisplay)() = nullptr;
+  void* (*currentContext)() = nullptr;
+  int (*queryContext)(Display*, void*, int, int*) = nullptr;
+  const char* (*extensions)(Display*, int) = nullptr;
+  int (*rendererInteger)(int, unsigned*) = nullptr;
+  if (!Find(currentDisplay, "glXGetCurrentDisplay") || !Find(currentContext, "glXGetCurrentContext") ||
+      !Find(queryContext, "glXQueryContext") || !Find(extensions, "glXQueryExtensionsString"))
+    return false;
+  constexpr int kScreen = 0x800C;  // GLX_SCREEN
+  Display* display = currentDisplay();
+  void* context = currentContext();
+  int screen = 0;
+  if (!display || !context || queryContext(display, context, kScreen, &screen) != 0) return false;
+  const char* found = extensions(display, screen);
+  bool queries = false;
+  for (std::string_view rest = found ? found : ""; !rest.empty() && !queries;) {
+    const std::size_t end = std::min(rest.find(' '), rest.size());
+    queries = rest.substr(0, end) == "GLX_MESA_query_renderer";
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  constexpr int kAccelerated = 0x8186;  // GLX_RENDERER_ACCELERATED_MESA
+  unsigned accelerated = 1;
+  return queries && Find(rendererInteger, "glXQueryCurrentRendererIntegerMESA") &&
+         rendererInteger(kAccelerated, &accelerated) && !accelerated;
+}
+
+using Owned = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+Owned Target(SDL_Renderer* renderer, int width, int height) {
+  return {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
+          SDL_DestroyTexture};
+}
+
+}  // namespace
+
+// The window's own buffer, or a texture the size of the window.
+struct Canvas::Buffer {
+  bool window = false;
+  Owned texture{nullptr, SDL_DestroyTexture};
+  int width = 0, height = 0;
+  glm::ivec2 output{0};
+};
+
+Canvas::Canvas(SDL_Renderer* renderer, Upload upload)
+    : renderer(renderer), upload(std::move(upload)), buffer(std::make_unique<Buffer>()) {
+  buffer->window = KeepsBackBuffer(renderer);
+  checking = SDL_getenv("LINDWOOD_CHECK_REDRAWS") != nullptr;
+}
+
+Canvas::~Canvas() = default;
+
+bool Canvas::Resize(int width, int height) {
+  if (buffer->width == width && buffer->height == height) return true;
+  buffer->width = width;
+  buffer->height = height;
+  buffer->texture.reset();
+  if (!buffer->window && SDL_RenderTargetSupported(renderer)) {
+    buffer->texture = Target(renderer, width, height);
+    if (buffer->texture) {
+      SDL_SetTextureBlendMode(buffer->texture.get(), SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(buffer->texture.get(), SDL_ScaleModeNearest);
+    }
+  }
+  return false;
+}
+
+void Canvas::Show(const Picture& last, const Picture& picture) {
+  // The window may have changed size since the picture was made, and its buffer with it.
+  glm::ivec2 output;
+  SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
+  const bool known = Resize(picture.width, picture.height) && std::exchange(buffer->output, output) == output &&
+                     (buffer->window || buffer->texture) && last.width == picture.width &&
+                     last.height == picture.height;
+  const Rect screen{{0, 0}, {picture.width, picture.height}};
+  std::vector<Rect> boxes;
+  if (known) boxes = ChangedAreas(last, picture);
+  float changed = 0;
+  for (const Rect& box : boxes) changed += Area(box);
+  const bool whole = !known || changed * 4 > Area(screen) * kWholeShare;
+  if (whole) boxes = {screen};
+
+  if (buffer->texture) SDL_SetRenderTarget(renderer, buffer->texture.get());
+  if (checking && known) Check(picture, Stage::Kept);
+  Draw(picture, whole ? nullptr : &boxes);
+  if (checking) Check(picture, whole ? Stage::Whole : Stage::InPart);
+  if (buffer->texture) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, buffer->texture.get(), nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer);
+}
+
+void Canvas::Draw(const Picture& picture, const std::vector<Rect>* boxes) {
+  constexpr Pixel kBack = Picture::kBackground;
+  SDL_SetRenderDrawColor(renderer, kBack.r, kBack.g, kBack.b, kBack.a);
+  const auto draw = [&](const Batch& batch, const Rect& clip, const int* indices, std::size_t count) {
+    const SDL_Rect scissor = Whole(clip);
+    SDL_RenderSetClipRect(renderer, &scissor);
+    SDL_RenderGeometry(renderer, batch.texture ? upload(*batch.texture) : nullptr,
+                       reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                       static_cast<int>(batch.vertices.size()), indices, static_cast<int>(count));
+  };
+  if (!boxes) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderClear(renderer);
+    for (const Batch& batch : picture.batches) draw(batch, batch.clip, batch.indices.data(), batch.indices.size());
+    return;
+  }
+  // Each box is cleared and drawn again with what reaches into it.
+  for (const Rect& box : *boxes) {
+    const SDL_Rect whole = Whole(box);
+    SDL_RenderSetClipRect(renderer, &whole);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &whole);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (const Batch& batch : picture.batches) {
+      const Rect clip = batch.clip.Intersection(box);
+      if (clip.empty()) continue;
+      TrianglesWithin(batch, clip, indices);
+      if (!indices.empty()) draw(batch, clip, indices.data(), indices.size());
+    }
+  }
+}
+
+// Compares what the buffer holds with the last picture drawn whole, or with this one drawn whole over it.
+void Canvas::Check(const Picture& picture, Stage stage) {
+  const auto read = [&] {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), picture.width * 4);
+    return pixels;
+  };
+  const auto compare = [&](const std::vector<Uint32>& found, const std::vector<Uint32>& meant, const char* what) {
+    if (found.size() != meant.size()) return;  // The picture changed size.
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      // The alpha of the window's buffer is not shown.
+      if (((found[i] ^ meant[i]) & 0xffffff) == 0) continue;
+      Log::Error("{} differs from the whole at {}, {}: {:06x} in place of {:06x}", what,
+                 i % static_cast<std::size_t>(picture.width), i / static_cast<std::size_t>(picture.width),
+                 found[i] & 0xffffff, meant[i] & 0xffffff);
+      return;
+    }
+  };
+  const std::vector<Uint32> part = read();
+  if (stage == Stage::Kept) {
+    compare(part, drawn, "The picture kept in the window's buffer");
+    return;
+  }
+  if (stage == Stage::Whole) {
+    drawn = part;
+    return;
+  }
+  Draw(picture, nullptr);
+  std::vector<Uint32> whole = read();
+  compare(part, whole, "A picture drawn in part");
+  if (++checks % 60 == 1) Log::Info("Redraws checked: {} pictures drawn in part, each the same as drawn whole", checks);
+  drawn = std::move(whole);
+}
