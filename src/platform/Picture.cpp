@@ -46,7 +46,12 @@ public:
         }
       }
     }
-    boxes.push_back(box);
+    if (boxes.size() < kMostKept) {
+      boxes.push_back(box);
+      return;
+    }
+    Rect& nearest = *std::ranges::min_element(boxes, {}, [&](const Rect& other) { return Cost(other, box); });
+    nearest = nearest.Union(box);
   }
 
   void Add(const Shape& shape) { Add(BoxOf(*shape.batch, shape.first)); }
@@ -62,7 +67,7 @@ public:
       float bestCost = INFINITY;
       for (std::size_t a = 0; a < boxes.size(); ++a) {
         for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-          const float cost = Area(boxes[a].Union(boxes[b])) - Area(boxes[a]) - Area(boxes[b]);
+          const float cost = Cost(boxes[a], boxes[b]);
           if (cost < bestCost) bestCost = cost, bestA = a, bestB = b;
         }
       }
@@ -73,20 +78,26 @@ public:
   }
 
 private:
+  static constexpr std::size_t kMostKept = 64;
+  // What drawing two boxes as one adds.
+  static float Cost(const Rect& a, const Rect& b) { return Area(a.Union(b)) - Area(a) - Area(b); }
+
   Rect screen;
   std::vector<Rect> boxes;
 };
 
 // The heaviest common run of two sequences, by dynamic programming over their table, where a pair's weight is 0 if
 // its two items cannot be paired: answers, for each item of either, whether it is in it, or false if the table would
-// be too large.
+// take more cells than are left.
 template <typename Weight>
-bool Align(std::size_t countA, std::size_t countB, Weight weight, std::vector<bool>& keptA, std::vector<bool>& keptB) {
-  constexpr std::size_t kMostCells = 1 << 18;
+bool Align(std::size_t countA, std::size_t countB, Weight weight, std::vector<bool>& keptA, std::vector<bool>& keptB,
+           std::size_t& cellsLeft) {
   keptA.assign(countA, false);
   keptB.assign(countB, false);
   if (countA == 0 || countB == 0) return true;
-  if ((countA + 1) * (countB + 1) > kMostCells) return false;
+  const std::size_t cells = (countA + 1) * (countB + 1);
+  if (cells > cellsLeft) return false;
+  cellsLeft -= cells;
   const std::size_t width = countB + 1;
   std::vector<std::uint32_t> run((countA + 1) * width, 0);
   const auto at = [&](std::size_t a, std::size_t b) -> std::uint32_t& { return run[a * width + b]; };
@@ -110,7 +121,7 @@ bool Align(std::size_t countA, std::size_t countB, Weight weight, std::vector<bo
 }
 
 // Adds where the triangles of two batches of the same page and clip differ.
-void Compare(const Batch& before, const Batch& after, Changes& changes) {
+void Compare(const Batch& before, const Batch& after, Changes& changes, std::size_t& cellsLeft) {
   const std::size_t countA = before.indices.size() / 3, countB = after.indices.size() / 3;
   const auto shapeA = [&](std::size_t i) { return Shape{&before, i * 3}; };
   const auto shapeB = [&](std::size_t i) { return Shape{&after, i * 3}; };
@@ -130,7 +141,8 @@ void Compare(const Batch& before, const Batch& after, Changes& changes) {
   std::vector<bool> keptA, keptB;
   if (!Align(
           middleA, middleB,
-          [&](std::size_t a, std::size_t b) { return shapeA(head + a) == shapeB(head + b) ? 1u : 0u; }, keptA, keptB)) {
+          [&](std::size_t a, std::size_t b) { return shapeA(head + a) == shapeB(head + b) ? 1u : 0u; }, keptA, keptB,
+          cellsLeft)) {
     changes.AddAll(before, head * 3, (head + middleA) * 3);
     changes.AddAll(after, head * 3, (head + middleB) * 3);
     return;
@@ -167,6 +179,8 @@ std::vector<Rect> ChangedAreas(const Picture& before, const Picture& after) {
     return found;
   };
   const std::vector<std::size_t> hashA = hashes(before), hashB = hashes(after);
+  // What lines up is looked for in a bounded time; the rest counts as changed.
+  std::size_t cellsLeft = 1 << 17;
   std::vector<bool> keptA, keptB;
   Align(
       before.batches.size(), after.batches.size(),
@@ -175,7 +189,7 @@ std::vector<Rect> ChangedAreas(const Picture& before, const Picture& after) {
         if (old.texture != now.texture || old.clip != now.clip) return 0u;
         return hashA[a] == hashB[b] && old == now ? 2u : 1u;
       },
-      keptA, keptB);
+      keptA, keptB, cellsLeft);
   // Batches of the same page and clip are paired in order, those that did not change first; the others changed
   // wholly.
   for (std::size_t a = 0, b = 0; a < before.batches.size() || b < after.batches.size();) {
@@ -186,17 +200,22 @@ std::vector<Rect> ChangedAreas(const Picture& before, const Picture& after) {
       changes.AddAll(after.batches[b], 0, after.batches[b].indices.size());
       ++b;
     } else {
-      Compare(before.batches[a++], after.batches[b++], changes);
+      Compare(before.batches[a++], after.batches[b++], changes, cellsLeft);
     }
   }
   return std::move(changes).Done();
 }
 
-void TrianglesWithin(const Batch& batch, const Rect& area, std::vector<int>& indices) {
+void BoxesOf(const Batch& batch, std::vector<Rect>& boxes) {
+  boxes.clear();
+  for (std::size_t first = 0; first + 3 <= batch.indices.size(); first += 3) boxes.push_back(BoxOf(batch, first));
+}
+
+void TrianglesWithin(const Batch& batch, const std::vector<Rect>& boxes, const Rect& area, std::vector<int>& indices) {
   indices.clear();
-  for (std::size_t first = 0; first + 3 <= batch.indices.size(); first += 3) {
-    if (!BoxOf(batch, first).Overlaps(area)) continue;
-    indices.insert(indices.end(), batch.indices.begin() + static_cast<std::ptrdiff_t>(first),
-                   batch.indices.begin() + static_cast<std::ptrdiff_t>(first + 3));
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (!boxes[i].Overlaps(area)) continue;
+    const auto first = batch.indices.begin() + static_cast<std::ptrdiff_t>(i * 3);
+    indices.insert(indices.end(), first, first + 3);
   }
 }

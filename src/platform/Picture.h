@@ -52,5 +52,7 @@ Rect BoxOf(const Batch& batch, std::size_t first);
 // Boxes in whole pixels, few and maybe overlapping, outside which two pictures look the same: drawing the second
 // inside them, over the first, gives the second. Pictures of different sizes differ everywhere.
 std::vector<Rect> ChangedAreas(const Picture& before, const Picture& after);
-// The indices of a batch's triangles that reach into an area.
-void TrianglesWithin(const Batch& batch, const Rect& area, std::vector<int>& indices);
+// The boxes of a batch's triangles, within its clip, in order.
+void BoxesOf(const Batch& batch, std::vector<Rect>& boxes);
+// The indices of a batch's triangles that reach into an area, given their boxes.
+void TrianglesWithin(const Batch& batch, const std::vector<Rect>& boxes, const Rect& area, std::vector<int>& indices);

@@ -101,14 +101,25 @@ TEST(ChangedAreas, KeepFewBoxesAndMindThePages) {
   const std::vector<Rect> boxes = ChangedAreas(scattered, shifted);
   EXPECT_LE(boxes.size(), 32u);
   ExpectCovered(scattered, shifted, boxes);
+
+  // Too many to line up in good time, once one more came: all of them count as changed.
+  std::vector<Square> swarm, swarmOn;
+  for (int i = 0; i < 1500; ++i) {
+    swarm.push_back({{(i * 7) % 190, (i * 3) % 90}, 3});
+    swarmOn.push_back({swarm.back().at + Vec2(1, 0), 3});
+  }
+  swarmOn.insert(swarmOn.begin() + 700, {{100, 50}, 3});
+  ExpectCovered(Of({swarm}), Of({swarmOn}), ChangedAreas(Of({swarm}), Of({swarmOn})));
 }
 
 TEST(ChangedAreas, TrianglesWithinPicksWhatReachesIn) {
   const Picture picture = Of({{{{20, 20}}, {{60, 20}}, {{100, 20}}}});
+  std::vector<Rect> boxes;
+  BoxesOf(picture.batches[0], boxes);
   std::vector<int> indices;
-  TrianglesWithin(picture.batches[0], Rect{{55, 0}, {75, 100}}, indices);
+  TrianglesWithin(picture.batches[0], boxes, Rect{{55, 0}, {75, 100}}, indices);
   EXPECT_EQ(indices, (std::vector<int>{4, 5, 6, 6, 5, 7}));
-  TrianglesWithin(picture.batches[0], Rect{{30, 0}, {60, 100}}, indices);  // Touching edges are not reached.
+  TrianglesWithin(picture.batches[0], boxes, Rect{{30, 0}, {60, 100}}, indices);  // Touching edges are not reached.
   EXPECT_TRUE(indices.empty());
 }
 

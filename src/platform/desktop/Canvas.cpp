@@ -143,16 +143,24 @@ void Canvas::Draw(const Picture& picture, const std::vector<Rect>* boxes) {
     return;
   }
   // Each box is cleared and drawn again with what reaches into it.
+  shapes.resize(picture.batches.size());
+  std::vector<Rect> reach(picture.batches.size());
+  for (std::size_t i = 0; i < picture.batches.size(); ++i) {
+    BoxesOf(picture.batches[i], shapes[i]);
+    if (!shapes[i].empty()) reach[i] = shapes[i].front();
+    for (const Rect& shape : shapes[i]) reach[i] = reach[i].Union(shape);
+  }
   for (const Rect& box : *boxes) {
     const SDL_Rect whole = Whole(box);
     SDL_RenderSetClipRect(renderer, &whole);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer, &whole);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (const Batch& batch : picture.batches) {
+    for (std::size_t i = 0; i < picture.batches.size(); ++i) {
+      const Batch& batch = picture.batches[i];
       const Rect clip = batch.clip.Intersection(box);
-      if (clip.empty()) continue;
-      TrianglesWithin(batch, clip, indices);
+      if (!reach[i].Overlaps(clip)) continue;
+      TrianglesWithin(batch, shapes[i], clip, indices);
       if (!indices.empty()) draw(batch, clip, indices.data(), indices.size());
     }
   }

@@ -41,6 +41,7 @@ private:
   SDL_Renderer* renderer;
   Upload upload;
   std::unique_ptr<Buffer> buffer;
+  std::vector<std::vector<Rect>> shapes;  // The boxes of each batch's triangles.
   std::vector<int> indices;
   bool checking = false;
   std::vector<std::uint32_t> drawn;  // The last picture as drawn whole.
