@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/Log.h"
 
@@ -26,7 +27,8 @@ bool Find(Call& call, const char* name) {
 }
 
 // Mesa's software renderer on X11 shows a picture by copying the window's back buffer, which so keeps the picture for
-// the next. A graphics card's driver may hand back any buffer. Mesa's GLX tells which renderer it is.
+// the next. A graphics card's driver may hand back any buffer, and draws whole pictures cheaply. Mesa's GLX tells
+// which renderer it is.
 bool KeepsBackBuffer(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl") ||
@@ -59,70 +61,30 @@ bool KeepsBackBuffer(SDL_Renderer* renderer) {
          rendererInteger(kAccelerated, &accelerated) && !accelerated;
 }
 
-using Owned = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
-
-Owned Target(SDL_Renderer* renderer, int width, int height) {
-  return {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
-          SDL_DestroyTexture};
-}
-
 }  // namespace
 
-// The window's own buffer, or a texture the size of the window.
-struct Canvas::Buffer {
-  bool window = false;
-  Owned texture{nullptr, SDL_DestroyTexture};
-  int width = 0, height = 0;
-  glm::ivec2 output{0};
-};
-
 Canvas::Canvas(SDL_Renderer* renderer, Upload upload)
-    : renderer(renderer), upload(std::move(upload)), buffer(std::make_unique<Buffer>()) {
-  buffer->window = KeepsBackBuffer(renderer);
-  checking = SDL_getenv("LINDWOOD_CHECK_REDRAWS") != nullptr;
-}
-
-Canvas::~Canvas() = default;
-
-bool Canvas::Resize(int width, int height) {
-  if (buffer->width == width && buffer->height == height) return true;
-  buffer->width = width;
-  buffer->height = height;
-  buffer->texture.reset();
-  if (!buffer->window && SDL_RenderTargetSupported(renderer)) {
-    buffer->texture = Target(renderer, width, height);
-    if (buffer->texture) {
-      SDL_SetTextureBlendMode(buffer->texture.get(), SDL_BLENDMODE_NONE);
-      SDL_SetTextureScaleMode(buffer->texture.get(), SDL_ScaleModeNearest);
-    }
-  }
-  return false;
-}
+    : renderer(renderer),
+      upload(std::move(upload)),
+      keeps(KeepsBackBuffer(renderer)),
+      checking(SDL_getenv("LINDWOOD_CHECK_REDRAWS") != nullptr) {}
 
 void Canvas::Show(const Picture& last, const Picture& picture) {
   // The window may have changed size since the picture was made, and its buffer with it.
-  glm::ivec2 output;
-  SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
-  const bool known = Resize(picture.width, picture.height) && std::exchange(buffer->output, output) == output &&
-                     (buffer->window || buffer->texture) && last.width == picture.width &&
-                     last.height == picture.height;
+  glm::ivec2 size;
+  SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+  const bool known =
+      keeps && std::exchange(output, size) == size && last.width == picture.width && last.height == picture.height;
   const Rect screen{{0, 0}, {picture.width, picture.height}};
   std::vector<Rect> boxes;
   if (known) boxes = ChangedAreas(last, picture);
   float changed = 0;
   for (const Rect& box : boxes) changed += Area(box);
   const bool whole = !known || changed * 4 > Area(screen) * kWholeShare;
-  if (whole) boxes = {screen};
 
-  if (buffer->texture) SDL_SetRenderTarget(renderer, buffer->texture.get());
   if (checking && known) Check(picture, Stage::Kept);
   Draw(picture, whole ? nullptr : &boxes);
   if (checking) Check(picture, whole ? Stage::Whole : Stage::InPart);
-  if (buffer->texture) {
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderCopy(renderer, buffer->texture.get(), nullptr, nullptr);
-  }
   SDL_RenderPresent(renderer);
 }
 
