@@ -162,7 +162,8 @@ Rect BoxOf(const Batch& batch, std::size_t first) {
   return Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.Intersection(batch.clip);
 }
 
-std::vector<Rect> ChangedAreas(const Picture& before, const Picture& after) {
+std::vector<Rect> ChangedAreas(const Picture& before, const Picture& after,
+                               const std::vector<const Texture*>& changedPages) {
   const Rect screen{{0, 0}, {after.width, after.height}};
   if (before.width != after.width || before.height != after.height) return {screen};
   Changes changes(screen);
@@ -186,7 +187,8 @@ std::vector<Rect> ChangedAreas(const Picture& before, const Picture& after) {
       before.batches.size(), after.batches.size(),
       [&](std::size_t a, std::size_t b) {
         const Batch &old = before.batches[a], &now = after.batches[b];
-        if (old.texture != now.texture || old.clip != now.clip) return 0u;
+        if (old.texture != now.texture || old.clip != now.clip || std::ranges::count(changedPages, now.texture.get()))
+          return 0u;
         return hashA[a] == hashB[b] && old == now ? 2u : 1u;
       },
       keptA, keptB, cellsLeft);

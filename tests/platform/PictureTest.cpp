@@ -90,6 +90,9 @@ TEST(ChangedAreas, KeepFewBoxesAndMindThePages) {
   after.batches[0].texture = kOtherPage;
   before.batches[0].texture = kPage;
   EXPECT_EQ(ChangedAreas(before, after), std::vector<Rect>{Rect({20, 20}, {30, 30})});
+  EXPECT_TRUE(ChangedAreas(before, before).empty());
+  EXPECT_EQ(ChangedAreas(before, before, {kPage.get()}), std::vector<Rect>{Rect({20, 20}, {30, 30})})
+      << "the page's pixels changed";
 
   std::vector<Square> sparks, moved;
   for (int i = 0; i < 60; ++i) {

@@ -77,7 +77,13 @@ void Canvas::Show(const Picture& last, const Picture& picture) {
       keeps && std::exchange(output, size) == size && last.width == picture.width && last.height == picture.height;
   const Rect screen{{0, 0}, {picture.width, picture.height}};
   std::vector<Rect> boxes;
-  if (known) boxes = ChangedAreas(last, picture);
+  if (known) {
+    // A page let go since it was drawn may come back with other pixels, as the letters' pages do.
+    std::vector<const Texture*> reloaded;
+    for (const Batch& batch : picture.batches)
+      if (batch.texture && !batch.texture->uploaded) reloaded.push_back(batch.texture.get());
+    boxes = ChangedAreas(last, picture, reloaded);
+  }
   float changed = 0;
   for (const Rect& box : boxes) changed += Area(box);
   const bool whole = !known || changed * 4 > Area(screen) * kWholeShare;
