@@ -13,10 +13,10 @@ struct Square {
   Pixel color{200, 40, 40, 255};
 };
 
-// A square of flat colour, as two triangles, with its box for the page's sake.
+// A square of flat colour, as two triangles.
 void Add(Batch& batch, const Square& square) {
   const int first = static_cast<int>(batch.vertices.size());
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)})
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)})
     batch.vertices.push_back({square.at + corner * square.side, square.color, corner});
   for (const int index : {0, 1, 2, 2, 1, 3}) batch.indices.push_back(first + index);
 }
