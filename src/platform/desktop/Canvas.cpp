@@ -87,6 +87,7 @@ void Canvas::Show(const Picture& last, const Picture& picture) {
   float changed = 0;
   for (const Rect& box : boxes) changed += Area(box);
   const bool whole = !known || changed * 4 > Area(screen) * kWholeShare;
+  if (known && boxes.empty()) return;  // What changed cannot be seen.
 
   if (checking && known) Check(picture, Stage::Kept);
   Draw(picture, whole ? nullptr : &boxes);
