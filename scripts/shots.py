@@ -13,25 +13,24 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DRIVER = os.path.join(ROOT, "build", "release", "bin", "lindwood-driver")
 
 
-def text_keys():
-    keys = set()
-    folder = os.path.join(ROOT, "content", "texts")
+def found_in(folder, suffix, pattern, flags=0):
+    """What the pattern's group matches in the files of a folder of the project that end so."""
+    found = set()
+    folder = os.path.join(ROOT, folder)
     for file in os.listdir(folder):
-        if file.endswith(".txt"):
-            with open(os.path.join(folder, file), encoding="utf-8") as texts:
-                keys.update(re.findall(r"^\[(.+)\]\s*$", texts.read(), re.MULTILINE))
-    return keys
+        if file.endswith(suffix):
+            with open(os.path.join(folder, file), encoding="utf-8") as text:
+                found.update(re.findall(pattern, text.read(), flags))
+    return found
+
+
+def text_keys():
+    return found_in(os.path.join("content", "texts"), ".txt", r"^\[(.+)\]\s*$", re.MULTILINE)
 
 
 def operations():
     """The show operations that the driver has a sample for."""
-    names = set()
-    folder = os.path.join(ROOT, "tools", "driver")
-    for file in os.listdir(folder):
-        if file.endswith(".cpp"):
-            with open(os.path.join(folder, file), encoding="utf-8") as source:
-                names.update(re.findall(r'\{"(Show[A-Za-z]+)"', source.read()))
-    return sorted(names)
+    return sorted(found_in(os.path.join("tools", "driver"), ".cpp", r'\{"(Show[A-Za-z]+)"'))
 
 
 class Game:

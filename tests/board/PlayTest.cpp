@@ -15,6 +15,7 @@
 #include "levelscene/boosts/BoostItemController.h"
 #include "levelscene/boosts/BoostsPanelController.h"
 #include "levelscene/hud/LevelUI.h"
+#include "support/Boards.h"
 #include "support/Fixtures.h"
 #include "ui/windows/WindowController.h"
 #include "ui/windows/WindowsManager.h"
@@ -22,7 +23,7 @@
 namespace {
 
 // A board of 7 by 7, filled from the seed but for the gems placed.
-std::string Board(int moves, std::map<std::pair<int, int>, std::string> placed = {}) {
+std::string Board(int moves, Placed placed = {}) {
   std::string text = fmt::format("moves {}\ncolors 1 2 3 4\nboard\n", moves);
   for (int row = 0; row < 7; ++row) {
     for (int col = 0; col < 7; ++col) {
@@ -76,7 +77,7 @@ TEST_F(BoardPlayTest, PressesThatDoNotSwap) {
 TEST_F(BoardPlayTest, TheLastMoveEndsPlay) {
   struct Case {
     const char* name;
-    std::map<std::pair<int, int>, std::string> placed;
+    Placed placed;
   };
   const Case cases[] = {
       {"a match", {}},
@@ -184,26 +185,15 @@ TEST_F(BoardPlayTest, BoostsOnATinyBoardLetGo) {
   }
 }
 
-// Nine rows of three columns with no generator, so that nothing falls into the top rows: four colours laid so that
-// no line stands, and colours 5 and 6 placed.
-std::string StillBoard(const std::map<std::pair<int, int>, std::string>& placed) {
-  std::string text = "moves 20\ncolors 1 2 3 4 5 6\ngenerators marked\nboard\n";
-  for (int row = 0; row < 9; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      const auto word = placed.find({row, col});
-      text += word != placed.end() ? word->second : std::to_string((col + 2 * row) % 4 + 1);
-      text += col < 2 ? " " : "\n";
-    }
-  }
-  return text;
-}
+// Nine rows of three columns that stand still, with colours 5 and 6 to place.
+std::string StillBoard(const Placed& placed) { return StillBoardText(9, 3, "1 2 3 4 5 6", placed); }
 
 // Matches in the top rows, where nothing falls after them: a simple gem is worth 10, and the second match of a swap
 // counts double. The rest of the board has no move.
 TEST_F(BoardPlayTest, MatchesScore) {
   struct Case {
     const char* name;
-    std::map<std::pair<int, int>, std::string> placed;
+    Placed placed;
     int score, selfMatches, allMatches;
     std::vector<std::string> sounds;
   };

@@ -4,25 +4,13 @@
 #include "board/PlayPanel.h"
 #include "driver/board/BoardDriver.h"
 #include "level/LevelData.h"
+#include "support/Boards.h"
 #include "support/Fixtures.h"
 
 namespace {
 
-using Placed = std::map<std::pair<int, int>, std::string>;
-
-// Six rows of seven columns with no generator, so that nothing comes into the top row: four colours laid so that no
-// line stands, and colour 5 placed.
-std::string StillBoard(const Placed& placed) {
-  std::string text = "moves 20\ncolors 1 2 3 4 5\ngenerators marked\nboard\n";
-  for (int row = 0; row < 6; ++row) {
-    for (int col = 0; col < 7; ++col) {
-      const auto word = placed.find({row, col});
-      text += word != placed.end() ? word->second : std::to_string((col + 2 * row) % 4 + 1);
-      text += col < 6 ? " " : "\n";
-    }
-  }
-  return text;
-}
+// Six rows of seven columns that stand still, with colour 5 to place.
+std::string StillBoard(const Placed& placed) { return StillBoardText(6, 7, "1 2 3 4 5", placed); }
 
 class BoardRulesTest : public GameTest {
 protected:

@@ -10,21 +10,13 @@
 #include "mechanics/bubbles/BubblesManager.h"
 #include "mechanics/looks/MechanicsLooks.h"
 #include "mechanics/nuts/NutManager.h"
+#include "support/Boards.h"
 
 namespace {
 
-// Nine rows of three columns with no generator, so that nothing falls into the top rows: four colours laid so that
-// no line stands, and what is placed.
-std::string StillBoard(const std::string& settings, const std::map<std::pair<int, int>, std::string>& placed) {
-  std::string text = "moves 20\ncolors 1 2 3 4 5 6\ngenerators marked\n" + settings + "board\n";
-  for (int row = 0; row < 9; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      const auto word = placed.find({row, col});
-      text += word != placed.end() ? word->second : std::to_string((col + 2 * row) % 4 + 1);
-      text += col < 2 ? " " : "\n";
-    }
-  }
-  return text;
+// Nine rows of three columns that stand still, with colours 5 and 6 to place.
+std::string StillBoard(const std::string& settings, const Placed& placed) {
+  return StillBoardText(9, 3, "1 2 3 4 5 6", placed, settings);
 }
 
 }  // namespace

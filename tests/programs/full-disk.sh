@@ -59,8 +59,7 @@ PY
 completed() { grep -cE '"service": *"store", *"call": *"completed"' "$data/sandbox/journal.jsonl" || true; }
 
 start
-send 'until /scene "StartScene"'
-send 'until /busy false'
+on_title
 send 'level 1'
 send 'autoplay'
 for _ in $(seq 100); do
@@ -73,12 +72,8 @@ before=$(saved money.currency)
 touch "$full"
 send 'tolerate Cannot save'
 send 'kill'
-send 'until /scene "StartScene"'
-send 'until /busy false'
-send 'show ShowBank'
-send 'until /windows ["WindowBankController"]'
-send 'next store success'
-send 'tap Landscape/List/Rows/coins_0100'
+on_title
+buy_pack
 send 'wait 3'
 send 'expect /errors has "Cannot save"'
 [[ $(saved money.currency) == "$before" ]] || fail "The save changed on a full disk"
@@ -90,14 +85,12 @@ game=
 
 rm "$full"
 start
-send 'until /scene "StartScene"'
-send 'until /busy false'
+on_title
 send 'wait 3'
 send "expect /profile/money/currency \"$((before + 100))\""
 send 'expect /profile/statistics/lastPassedLevel 1'
 (($(completed) == 1)) || fail "The pack paid for on a full disk was not completed once"
-echo 'quit' >&"${DRIVER[1]}" || true
-exec {DRIVER[1]}>&-
+quit
 wait "$game" 2>/dev/null || true
 game=
 echo "A full disk was reported and the last save kept"

@@ -11,23 +11,15 @@ start() {
   game=$DRIVER_PID
 }
 store_calls() { grep -c "\"service\": *\"store\", *\"call\": *\"$1\"" "$data/sandbox/journal.jsonl" || true; }
-coins() {
-  send "state /profile/money/currency"
-  coins=$(sed -E 's/.*"state": *"?([0-9]+)"?.*/\1/' <<<"$answer")
-}
 
 pack=100
 for step in purchase charged delivered completed; do
   data=$work/$step
   start
-  send 'until /scene "StartScene"'
-  send 'until /busy false'
+  on_title
   coins
   before=$coins
-  send 'show ShowBank'
-  send 'until /windows ["WindowBankController"]'
-  send 'next store success'
-  send 'tap Landscape/List/Rows/coins_0100'
+  buy_pack
   # The game stands still between commands, so it is killed exactly where the journal shows it to be.
   for _ in $(seq 600); do
     (($(store_calls "$step") > 0)) && break
@@ -39,8 +31,7 @@ for step in purchase charged delivered completed; do
   game=
 
   start
-  send 'until /scene "StartScene"'
-  send 'until /busy false'
+  on_title
   send 'wait 3'
   coins
   want=$((before + pack))
@@ -51,13 +42,11 @@ for step in purchase charged delivered completed; do
   fi
   # Another start redelivers nothing and credits nothing.
   send 'restart'
-  send 'until /scene "StartScene"'
-  send 'until /busy false'
+  on_title
   send 'wait 3'
   coins
   ((coins == want)) || fail "Killed after '$step': a second start left $coins coins where $want were due"
-  echo 'quit' >&"${DRIVER[1]}" || true
-  exec {DRIVER[1]}>&-
+  quit
   wait "$game" 2>/dev/null || true
   game=
 done

@@ -62,10 +62,6 @@ settings = dict(line.split(" ", 1) for line in rows["Settings"].split("\r\n") if
 print(f"{settings['platform']}_{settings['id']}")
 PY
 }
-coins() {
-  send 'state /profile/money/currency'
-  coins=$(sed -E 's/.*"state": *"?([0-9]+)"?.*/\1/' <<<"$answer")
-}
 sign_in=('until /scene "StartScene"' 'tap SignIn/Social' 'until /windows ["AuthWindowController"]'
   'next login success' 'tap VK' 'until /windows [] 20' 'wait 3')
 
@@ -76,12 +72,8 @@ for ((at = 1; ; ++at)); do
   data=$work/data$at
   rm -f "$armed"
   start "$at"
-  send 'until /scene "StartScene"'
-  send 'until /busy false'
-  send 'show ShowBank'
-  send 'until /windows ["WindowBankController"]'
-  send 'next store success'
-  send 'tap Landscape/List/Rows/coins_0100'
+  on_title
+  buy_pack
   send 'wait 3'
   send 'tap Landscape/Frame/Close'
   send 'wait 1'

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "base/Lists.h"
 #include "base/Text.h"
+#include "levelscene/windows/ExtraMovesWindows.h"
 #include "platform/PluginBridge.h"
 #include "player/PlayerTest.h"
 #include "social/friends/FriendsManager.h"
@@ -298,5 +299,16 @@ TEST_F(PluginProtocol, OkReadsWhoWasReachedFromEachFormOfAnswer) {
     PlatformOK::Instance().IsMemberGroup("g", "77", [&](bool answer) { member = answer; });
     Ok("OnSuccess_SendRequest", reply);
     EXPECT_EQ(member, reply[0] == '[') << reply;
+  }
+}
+
+// A friend asked for help on OK gets a request, unless the game means to invite them.
+TEST_F(PluginProtocol, OkAsksFriendsWithARequestUnlessInvitingThem) {
+  SignInAs("ok", "77");
+  plugins.loggedIn = true;
+  for (const auto& [invite, call] : {std::pair(false, "ok.SendAppNotification"), std::pair(true, "ok.SendAppInvite")}) {
+    FreeMovesWindowController::AskFriends("Hi", {"a"}, invite, {});
+    EXPECT_THAT(plugins.Take(), testing::ElementsAre(call)) << invite;
+    Ok(invite ? "OnError_SendInvite" : "OnError_SendNotification", "Network down");
   }
 }

@@ -46,24 +46,32 @@ REGISTER_COMPONENT(ShownEntry);
 
 }  // namespace
 
-using Widgets = TitleTest;
+// The title's interface, with a place to build widgets in.
+class Widgets : public TitleTest {
+protected:
+  static Node& Interface() { return *Scene::FindByTag("MainUI")->FindChild("Panel"); }
+  // A pooled list over a view of 600 by 200. The list takes `attributes` beside its grid and panel, and `nodes` stand
+  // beside the view.
+  static Node& PooledList(std::string_view attributes, std::string_view nodes = "") {
+    return Build(fmt::format(R"(
+      <node>
+        <InfiniteListPopulatorQV grid="View/Row" draggablePanel="View" {}/>{}
+        <node name="View">
+          <Panel clip="600 200"/><Collider size="600 200"/><ScrollView content="Row"/>
+          <node name="Row"><Grid/></node>
+        </node>
+      </node>)",
+                             attributes, nodes),
+                 &Interface());
+  }
+};
 
 TEST_F(Widgets, APooledListFillsTheItemsThatItHasEntriesFor) {
-  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
   Node& sample = Build(R"(<node><InfiniteItemBehaviorQV grid="Contents"/><ShownEntry/>
                             <node name="Contents"><Widget size="300 200"/></node></node>)");
   const Prefab item{sample.name};
   Destroy(sample);
-  Node& row = Build(R"(
-    <node>
-      <InfiniteListPopulatorQV grid="View/Row" draggablePanel="View" leftBorder="Border" poolSize="4"/>
-      <node name="Border" at="-300 0"/>
-      <node name="View">
-        <Panel clip="600 200"/><Collider size="600 200"/><ScrollView content="Row"/>
-        <node name="Row"><Grid/></node>
-      </node>
-    </node>)",
-                    &panel);
+  Node& row = PooledList(R"(leftBorder="Border" poolSize="4")", R"(<node name="Border" at="-300 0"/>)");
   auto& list = row.Get<InfiniteListPopulatorQV>();
   list.SetItemTemplate(item);
   const auto entries = [](int count) {
@@ -74,6 +82,7 @@ TEST_F(Widgets, APooledListFillsTheItemsThatItHasEntriesFor) {
   // What each pool item shows; -1 for one that is switched off.
   const auto shown = [&] {
     std::vector<int> items;
+    items.reserve(list.itemsPool.size());
     for (const auto& pooled : list.itemsPool)
       items.push_back(pooled->node().IsActive() ? pooled->node().Get<ShownEntry>().entry : -1);
     return items;
@@ -93,14 +102,13 @@ TEST_F(Widgets, APooledListFillsTheItemsThatItHasEntriesFor) {
 }
 
 TEST_F(Widgets, DelimitedLabelsKeepTheirMarginAfterWhatIsPrinted) {
-  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
   Node& row = Build(R"(
     <node><DelimitedLabelsController/>
       <node name="LabelLeft"><Label style="body" size="300 40"/></node>
       <node name="LabelDelimiter"><Label style="body" text="/" size="300 40"/></node>
       <node name="LabelRight"><Label style="body" size="300 40"/></node>
     </node>)",
-                    &panel);
+                    &Interface());
   auto& labels = row.Get<DelimitedLabelsController>();
   const auto gaps = [&] {
     const float left = labels.GetLabelPositionX("LabelLeft"), middle = labels.GetLabelPositionX("LabelDelimiter");
@@ -119,14 +127,13 @@ TEST_F(Widgets, DelimitedLabelsKeepTheirMarginAfterWhatIsPrinted) {
 }
 
 TEST_F(Widgets, TitleBackgroundsFitTheirLabels) {
-  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
   Node& title = Build(R"(<node><Sprite sprite="well" size="10 60"/><WindowTitle/>
                            <node name="TitleLabel"><Label style="body" size="240 40"/></node></node>)",
-                      &panel);
+                      &Interface());
   Node& plain = Build(R"(<node><BaseWindowController titleText="Text" titleBackground="Back"/>
                            <node name="Back"><Sprite sprite="well" size="10 60"/></node>
                            <node name="Text"><Label style="body" size="240 40"/></node></node>)",
-                      &panel);
+                      &Interface());
   Tick();
   EXPECT_EQ(title.Get<Sprite>().size.x, 340);
   EXPECT_EQ(plain.Child("Back").Get<Sprite>().size.x, 300);
@@ -134,16 +141,7 @@ TEST_F(Widgets, TitleBackgroundsFitTheirLabels) {
 
 TEST_F(Widgets, AListThatGoesEarlyGivesTheScreenBackItsTurns) {
   Tolerate("item template is not assigned");
-  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
-  Node& row = Build(R"(
-    <node>
-      <InfiniteListPopulatorQV grid="View/Row" draggablePanel="View" poolSize="0"/>
-      <node name="View">
-        <Panel clip="600 200"/><Collider size="600 200"/><ScrollView content="Row"/>
-        <node name="Row"><Grid/></node>
-      </node>
-    </node>)",
-                    &panel);
+  Node& row = PooledList(R"(poolSize="0")");
   row.Get<InfiniteListPopulatorQV>().Load(std::vector<int>{});
   Do("size 720x1280\nwait 0.2");
   EXPECT_FALSE(Screen::IsPortrait());
@@ -154,18 +152,16 @@ TEST_F(Widgets, AListThatGoesEarlyGivesTheScreenBackItsTurns) {
 
 TEST_F(Widgets, ATranslatorJoinsItsTextsAndSkipsAMissingLabel) {
   Tolerate("has no label to translate");
-  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
-  Node& joined = Build(R"(<node><Label/><LabelTranslator textIds="play,no-such-key"/></node>)", &panel);
-  Build(R"(<node><LabelTranslator textIds="play"/></node>)", &panel);
+  Node& joined = Build(R"(<node><Label/><LabelTranslator textIds="play,no-such-key"/></node>)", &Interface());
+  Build(R"(<node><LabelTranslator textIds="play"/></node>)", &Interface());
   Tick();
   EXPECT_EQ(joined.Get<Label>().text(), "PlayUndefined");
   EXPECT_EQ(State("/errors").size(), 1u);
 }
 
 TEST_F(Widgets, DigitsAreCentredAndNamedByTheirColour) {
-  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
   const auto drawn = [&](int value, bool isColor) {
-    Node& row = Build("<node><ImageDigit/></node>", &panel);
+    Node& row = Build("<node><ImageDigit/></node>", &Interface());
     row.Get<ImageDigit>().Load(value, isColor);
     std::vector<std::pair<float, std::string>> digits;
     for (const Ref<Node>& digit : row.children())
@@ -180,10 +176,9 @@ TEST_F(Widgets, DigitsAreCentredAndNamedByTheirColour) {
 }
 
 TEST_F(Widgets, ASwitchFollowsItsToggleAlsoWhenCodeTurnsIt) {
-  Node& panel = *Scene::FindByTag("MainUI")->FindChild("Panel");
   Node& control = Build(R"(
     <node><Toggle size="88 88"/><ToggleSwitcher/><node name="Icon"><Sprite sprite="switch_active"/></node></node>)",
-                        &panel);
+                        &Interface());
   Tick();
   const Sprite& icon = control.Child("Icon").Get<Sprite>();
   EXPECT_EQ(icon.spriteName(), "switch_nonactive");
@@ -196,7 +191,7 @@ TEST_F(Widgets, EachActivationBringsABrightLookThatFliesToItsPlace) {
     <node><ActivatableSprite spriteDisabled="Skin/Digit" spriteEnabled="Skin/Digit" spriteDisabledPosition="5 5"
             spriteEnabledPositionOriginal="0 0" spriteEnabledPositionFinal="0 40" spriteEnabledScaleFinal="2 2"
             activateTimeoutDuration="0.5" animationDuration="0.2"/></node>)",
-                           Scene::FindByTag("MainUI")->FindChild("Panel"));
+                           &Interface());
   Tick();
   auto& sprite = decoration.Get<ActivatableSprite>();
   ASSERT_TRUE(sprite.spriteDisabledInstance);

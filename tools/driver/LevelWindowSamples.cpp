@@ -45,63 +45,30 @@ Drops SampleReward() {
       Json::Parse(R"({"currency": 120, "living": 2, "boost": [{"id": 1, "count": 2}, {"id": 11, "count": 1}]})"));
 }
 
+// A sample that finishes starting the game and puts the sample level in place first.
+WindowSample AtSampleLevel(std::string operation, void (*show)(WindowsManager& windows, LevelData* level)) {
+  return {std::move(operation), [show](Driver& driver) {
+            BoardDriver::FinishStarting(driver);
+            show(*WindowsManager::instance, SampleLevel());
+          }};
+}
+
 const WindowSample kSamples[] = {
-    {"ShowPrestartLevel",
-     [](Driver& driver) {
-       BoardDriver::FinishStarting(driver);
-       WindowsManager& windows = *WindowsManager::instance;
-       windows.ShowPrestartLevel(SampleLevel(), {});
-     }},
-    {"ShowLevelWin",
-     [](Driver& driver) {
-       BoardDriver::FinishStarting(driver);
-       WindowsManager& windows = *WindowsManager::instance;
-       windows.ShowLevelWin(SampleLevel(), nullptr, true);
-     }},
-    {"ShowDailyTaskLevelWin",
-     [](Driver& driver) {
-       BoardDriver::FinishStarting(driver);
-       WindowsManager& windows = *WindowsManager::instance;
-       windows.ShowDailyTaskLevelWin(SampleLevel(), 0);
-     }},
-    {"ShowLevelFail",
-     [](Driver& driver) {
-       BoardDriver::FinishStarting(driver);
-       WindowsManager& windows = *WindowsManager::instance;
-       windows.ShowLevelFail(SampleLevel());
-     }},
-    {"ShowLevelLost",
-     [](Driver& driver) {
-       BoardDriver::FinishStarting(driver);
-       WindowsManager& windows = *WindowsManager::instance;
-       SampleLevel();
-       windows.ShowLevelLost();
-     }},
-    {"ShowAdditionalMoves",
-     [](Driver& driver) {
-       BoardDriver::FinishStarting(driver);
-       WindowsManager& windows = *WindowsManager::instance;
-       windows.ShowAdditionalMoves(SampleLevel());
-     }},
-    {"ShowFreeMoves",
-     [](Driver& driver) {
-       BoardDriver::FinishStarting(driver);
-       WindowsManager& windows = *WindowsManager::instance;
-       windows.ShowFreeMoves(SampleLevel(), true);
-     }},
-    {"ShowAbortLevel",
-     [](Driver& driver) {
-       BoardDriver::FinishStarting(driver);
-       WindowsManager& windows = *WindowsManager::instance;
-       SampleLevel();
-       windows.ShowAbortLevel();
-     }},
-    {"ShowAskBoost",
-     [](Driver& driver) {
-       BoardDriver::FinishStarting(driver);
-       SampleLevel();
-       WindowsManager::instance->ShowAskBoost(&SampleBoostButton());
-     }},
+    AtSampleLevel("ShowPrestartLevel",
+                  [](WindowsManager& windows, LevelData* level) { windows.ShowPrestartLevel(level, {}); }),
+    AtSampleLevel("ShowLevelWin",
+                  [](WindowsManager& windows, LevelData* level) { windows.ShowLevelWin(level, nullptr, true); }),
+    AtSampleLevel("ShowDailyTaskLevelWin",
+                  [](WindowsManager& windows, LevelData* level) { windows.ShowDailyTaskLevelWin(level, 0); }),
+    AtSampleLevel("ShowLevelFail", [](WindowsManager& windows, LevelData* level) { windows.ShowLevelFail(level); }),
+    AtSampleLevel("ShowLevelLost", [](WindowsManager& windows, LevelData*) { windows.ShowLevelLost(); }),
+    AtSampleLevel("ShowAdditionalMoves",
+                  [](WindowsManager& windows, LevelData* level) { windows.ShowAdditionalMoves(level); }),
+    AtSampleLevel("ShowFreeMoves",
+                  [](WindowsManager& windows, LevelData* level) { windows.ShowFreeMoves(level, true); }),
+    AtSampleLevel("ShowAbortLevel", [](WindowsManager& windows, LevelData*) { windows.ShowAbortLevel(); }),
+    AtSampleLevel("ShowAskBoost",
+                  [](WindowsManager& windows, LevelData*) { windows.ShowAskBoost(&SampleBoostButton()); }),
     {"ShowWindowBoostBuy",
      [](WindowsManager& windows) { windows.ShowWindowBoostBuy(BoostLibrary::ID_MAGIC_WAND, {}, {}); }},
     {"ShowSpell",

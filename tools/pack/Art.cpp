@@ -15,21 +15,24 @@
 namespace {
 
 // Change this when the baker would make something else of the same drawings.
-constexpr std::string_view kBakerVersion = "1";
+constexpr std::string_view kBakerVersion = "2";
 constexpr int kPageSide = 2048, kPadding = 2;
 constexpr float kOwnPageAbove = 512;
 
 // A sprite's pixels, before they have a place.
 struct Piece {
   std::vector<std::string> names;
+  std::string folder;
   Image image;
   Vec2 size, pivot;           // In units; the pivot from the top left.
   std::vector<float> insets;  // Left, top, right, bottom.
+  // Where the image lies in the frame that it was baked on, in pixels from the top left: clear margins are cut.
+  glm::ivec2 frame{0}, offset{0};
 };
 
-// The drawings that share pages: those of one folder, or one large one.
+// The drawings that share pages: those of one atlas (by default their folder), or one large one.
 struct Sheet {
-  std::string folder;
+  std::string name;
   std::vector<const Drawing*> drawings;
   std::string key;
 };
@@ -83,7 +86,8 @@ Piece Shard(const Piece& whole, int index, int count) {
     }
   }
   const float unit = whole.size.x / static_cast<float>(whole.image.width);
-  Piece shard{.image = Image(last.x - first.x + 1, last.y - first.y + 1),
+  Piece shard{.folder = whole.folder,
+              .image = Image(last.x - first.x + 1, last.y - first.y + 1),
               .size = Vec2(last - first + 1) * unit,
               .pivot = whole.pivot - Vec2(first) * unit,
               .insets = whole.insets};
@@ -97,19 +101,49 @@ Piece Shard(const Piece& whole, int index, int count) {
   return shard;
 }
 
-void AddPieces(const Drawing& drawing, Image image, std::vector<Piece>& pieces) {
+// Cuts away the clear margins of a piece that is not sliced, but for one clear pixel, so that filtering fades its
+// edges as it did. The index keeps where the rest lay in the frame, so the sprite is drawn where it was.
+void Trim(Piece& piece) {
+  const Image& image = piece.image;
+  piece.frame = {image.width, image.height};
+  if (std::ranges::any_of(piece.insets, [](float inset) { return inset != 0; })) return;
+  glm::ivec2 first = piece.frame, last(-1);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.At(x, y).a > 0) std::tie(first, last) = std::pair(glm::min(first, {x, y}), glm::max(last, {x, y}));
+    }
+  }
+  if (last.x < 0) return;  // Nothing shows, and a single clear pixel would save nothing worth having.
+  first = glm::max(first - 1, glm::ivec2(0));
+  last = glm::min(last + 1, piece.frame - 1);
+  if (first == glm::ivec2(0) && last == piece.frame - 1) return;
+  Image kept(last.x - first.x + 1, last.y - first.y + 1);
+  for (int y = 0; y < kept.height; ++y) {
+    std::copy_n(&image.At(first.x, first.y + y), kept.width, &kept.At(0, y));
+  }
+  piece.image = std::move(kept);
+  piece.offset = first;
+}
+
+void AddPieces(const Drawing& drawing, const std::string& folder, Image image, std::vector<Piece>& pieces) {
   const auto pivot = drawing.Numbers("data-pivot", 2), shards = drawing.Numbers("data-shards", 1);
-  Piece whole{drawing.aliases(), std::move(image), drawing.size,
-              pivot.empty() ? drawing.size / 2.f : Vec2(pivot[0], pivot[1]), drawing.Numbers("data-slice", 4)};
+  Piece whole{drawing.aliases(),
+              folder,
+              std::move(image),
+              drawing.size,
+              pivot.empty() ? drawing.size / 2.f : Vec2(pivot[0], pivot[1]),
+              drawing.Numbers("data-slice", 4)};
   whole.names.push_back(drawing.name);
   whole.insets.resize(4);
   const int count = shards.empty() ? 0 : static_cast<int>(shards[0]);
+  const std::size_t firstNew = pieces.size();
   for (int i = 0; i < count; ++i) pieces.push_back(Shard(whole, i, count));
   pieces.push_back(std::move(whole));
+  for (std::size_t i = firstNew; i < pieces.size(); ++i) Trim(pieces[i]);
 }
 
 // Copies a piece onto its page with its edges drawn out into the padding, and lists it under each of its names.
-void Place(const Piece& piece, const stbrp_rect& slot, const std::string& folder, Image& page, Json& sprites) {
+void Place(const Piece& piece, const stbrp_rect& slot, Image& page, Json& sprites) {
   const Image& image = piece.image;
   for (int y = 0; y < slot.h; ++y) {
     for (int x = 0; x < slot.w; ++x) {
@@ -117,22 +151,64 @@ void Place(const Piece& piece, const stbrp_rect& slot, const std::string& folder
           image.At(std::clamp(x - kPadding, 0, image.width - 1), std::clamp(y - kPadding, 0, image.height - 1));
     }
   }
+  // The part of the frame that the pixels cover, in fractions from the bottom left, as the pivot is.
+  const glm::dvec2 frame(piece.frame), low(piece.offset), high = low + glm::dvec2(image.width, image.height);
+  const Json drawn = Json::Array({low.x / frame.x, 1 - high.y / frame.y, high.x / frame.x, 1 - low.y / frame.y});
   for (const std::string& name : piece.names) {
-    sprites.Push(
+    Json sprite =
         Json::Object({{"name", name},
-                      {"folder", folder},
+                      {"folder", piece.folder},
                       {"rect", Json::Array({slot.x + kPadding, slot.y + kPadding, image.width, image.height})},
                       {"size", Json::Array({piece.size.x, piece.size.y})},
                       {"pivot", Json::Array({piece.pivot.x / piece.size.x, 1 - piece.pivot.y / piece.size.y})},
-                      {"insets", Json::Array({piece.insets[0], piece.insets[3], piece.insets[2], piece.insets[1]})}}));
+                      {"insets", Json::Array({piece.insets[0], piece.insets[3], piece.insets[2], piece.insets[1]})}});
+    if (piece.frame != glm::ivec2(image.width, image.height)) sprite.Set("drawn", drawn);
+    sprites.Push(std::move(sprite));
   }
 }
 
+// Packs what of the rects fits into a page of at most `room`, and answers the page's size. Of the ways tried that
+// take as many as the first, the one with the least area is kept: a page costs its whole area whatever it holds.
+glm::ivec2 PackPage(std::vector<stbrp_rect>& rects, glm::ivec2 room) {
+  constexpr int kWidthStep = 8;
+  const auto pack = [&](int width, int heuristic) {
+    std::vector<stbrp_rect> slots = rects;
+    stbrp_context packer;
+    std::vector<stbrp_node> nodes(width);
+    stbrp_init_target(&packer, width, room.y, nodes.data(), width);
+    stbrp_setup_heuristic(&packer, heuristic);
+    stbrp_pack_rects(&packer, slots.data(), static_cast<int>(slots.size()));
+    glm::ivec2 used(0);
+    int packed = 0;
+    for (const stbrp_rect& slot : slots) {
+      if (!slot.was_packed) continue;
+      used = glm::max(used, {slot.x + slot.w, slot.y + slot.h});
+      ++packed;
+    }
+    return std::tuple(packed, used, std::move(slots));
+  };
+  const auto area = [](const glm::ivec2& size) { return static_cast<long>(size.x) * size.y; };
+  auto best = pack(room.x, STBRP_HEURISTIC_Skyline_BL_sortHeight);
+  const int widest = std::ranges::max(rects, {}, &stbrp_rect::w).w;
+  for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+    for (int width = room.x; width >= widest; width -= kWidthStep) {
+      auto tried = pack(width, heuristic);
+      const int packed = std::get<0>(tried);
+      if (packed < std::get<0>(best)) break;  // Narrower pages take fewer still.
+      if (packed > std::get<0>(best) || area(std::get<1>(tried)) < area(std::get<1>(best))) best = std::move(tried);
+    }
+  }
+  rects = std::move(std::get<2>(best));
+  return std::get<1>(best);
+}
+
 // Writes the sheet's pages into the cache, and last the list of them.
-void BakeSheet(const Sheet& sheet, const Files::Path& cache) {
+void BakeSheet(const Sheet& sheet, const Files::Path& folder, const Files::Path& cache) {
   std::vector<Piece> pieces;
-  for (const Drawing* drawing : sheet.drawings)
-    AddPieces(*drawing, Image::Decode(Files::Read(cache / (drawing->fingerprint + ".png"))), pieces);
+  for (const Drawing* drawing : sheet.drawings) {
+    AddPieces(*drawing, drawing->file.parent_path().lexically_relative(folder).string(),
+              Image::Decode(Files::Read(cache / (drawing->fingerprint + ".png"))), pieces);
+  }
   std::vector<stbrp_rect> waiting;
   glm::ivec2 room(kPageSide);
   for (const Piece& piece : pieces) {
@@ -143,18 +219,11 @@ void BakeSheet(const Sheet& sheet, const Files::Path& cache) {
 
   Json pages = Json::Array();
   while (!waiting.empty()) {
-    stbrp_context packer;
-    std::vector<stbrp_node> nodes(room.x);
-    stbrp_init_target(&packer, room.x, room.y, nodes.data(), room.x);
-    stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
-    glm::ivec2 used(0);
-    for (const stbrp_rect& slot : waiting) {
-      if (slot.was_packed) used = glm::max(used, {slot.x + slot.w, slot.y + slot.h});
-    }
+    const glm::ivec2 used = PackPage(waiting, room);
     Image page(used.x, used.y);
     Json sprites;
     for (const stbrp_rect& slot : waiting) {
-      if (slot.was_packed) Place(pieces[slot.id], slot, sheet.folder, page, sprites);
+      if (slot.was_packed) Place(pieces[slot.id], slot, page, sprites);
     }
     std::erase_if(waiting, [](const stbrp_rect& slot) { return slot.was_packed; });
     const std::string file = fmt::format("atlases/{}-{}.png", sheet.key, pages.size());
@@ -174,15 +243,19 @@ std::vector<Drawing> ReadDrawings(const Files::Path& folder) {
   return drawings;
 }
 
+// A drawing goes on the atlas of its folder, or on the one that its data-atlas names, which drawings of other folders
+// may share: what one screen shows together then comes in few pages. A large drawing has pages of its own.
 std::vector<Sheet> GroupIntoSheets(const std::vector<Drawing>& drawings, const Files::Path& folder) {
-  std::map<Files::Path, Sheet> grouped;
+  std::map<std::string, Sheet> grouped;
   for (const Drawing& drawing : drawings) {
     const bool large = std::max(drawing.size.x, drawing.size.y) > kOwnPageAbove && drawing.size.y > kOwnPageAbove / 2;
-    Sheet& sheet = grouped[large ? drawing.file : drawing.file.parent_path()];
-    sheet.folder = drawing.file.parent_path().lexically_relative(folder);
+    const std::string atlas = drawing.atlas().value_or(drawing.file.parent_path().lexically_relative(folder).string());
+    Sheet& sheet = grouped[large ? "/" + drawing.file.lexically_relative(folder).string() : atlas];
+    sheet.name = atlas;
     sheet.drawings.push_back(&drawing);
-    sheet.key =
-        Md5(fmt::format("{} {} {} {} {}", kBakerVersion, sheet.key, sheet.folder, drawing.name, drawing.fingerprint));
+    sheet.key = Md5(fmt::format("{} {} {} {} {} {}", kBakerVersion, sheet.key, sheet.name,
+                                drawing.file.parent_path().lexically_relative(folder).string(), drawing.name,
+                                drawing.fingerprint));
   }
   std::vector<Sheet> sheets;
   sheets.reserve(grouped.size());
@@ -203,7 +276,7 @@ Pack::Assets Pack::BakeArt(const Files::Path& folder, const Files::Path& cache) 
     Files::Write(baked, image.EncodePng());
   });
   InParallel(sheets, [&](const Sheet& sheet) {
-    if (!exists(cache / (sheet.key + ".json"))) BakeSheet(sheet, cache);
+    if (!exists(cache / (sheet.key + ".json"))) BakeSheet(sheet, folder, cache);
   });
 
   Assets assets;
@@ -213,10 +286,10 @@ Pack::Assets Pack::BakeArt(const Files::Path& folder, const Files::Path& cache) 
     const Json pages = Files::ReadJson(cache / (sheet.key + ".json"));
     for (const Json& page : pages.items()) {
       for (const Json& sprite : page["sprites"].items()) {
-        const auto [earlier, fresh] = folderOf.emplace(sprite["name"].AsText(), sheet.folder);
+        const auto [earlier, fresh] = folderOf.emplace(sprite["name"].AsText(), sprite["folder"].AsText());
         if (!fresh)
-          throw Error("{}: the sprite name \"{}\" is taken in {}", (folder / sheet.folder).string(), earlier->first,
-                      earlier->second);
+          throw Error("{}: the sprite name \"{}\" is taken in {}", (folder / sprite["folder"].AsText()).string(),
+                      earlier->first, earlier->second);
       }
       assets[page["file"].AsText()] = Files::Read(cache / page["file"].AsText());
       index.Push(page);

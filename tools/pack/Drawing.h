@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Files.h"
 #include "base/Image.h"
 #include "base/Math.h"
@@ -16,6 +18,8 @@ public:
   // The numbers of an attribute of the <svg> element: that many, or none if it is absent.
   std::vector<float> Numbers(std::string_view attribute, std::size_t count) const;
   std::vector<std::string> aliases() const;
+  // The atlas that the drawing is packed on in place of its folder's, if it names one.
+  std::optional<std::string> atlas() const;
   Image Render(float scale) const;
 
   Files::Path file;

@@ -32,6 +32,15 @@ std::shared_ptr<const Texture> ReadPage(const Json& page, const Sprites::PageRea
   return std::make_shared<Texture>(Texture{page["width"].AsInt(), page["height"].AsInt(), load, nullptr, true});
 }
 
+// Older indexes say nothing of it: their sprites are drawn whole.
+Rect ReadDrawn(const Json& sprite) {
+  if (!sprite.Has("drawn")) return {{0, 0}, {1, 1}};
+  const Rect drawn{Pair(sprite["drawn"], 0), Pair(sprite["drawn"], 2)};
+  if (drawn.empty() || drawn.Intersection({{0, 0}, {1, 1}}) != drawn)
+    throw Error("the sprite \"{}\" is drawn outside itself", sprite["name"].AsText());
+  return drawn;
+}
+
 Sprites::Frame ReadFrame(const Json& sprite, const std::shared_ptr<const Texture>& page) {
   const Vec2 pageSize(page->width, page->height), corner = Pair(sprite["rect"], 0);
   return std::make_shared<SpriteFrame>(SpriteFrame{
@@ -43,13 +52,14 @@ Sprites::Frame ReadFrame(const Json& sprite, const std::shared_ptr<const Texture
       .pivot = Pair(sprite["pivot"], 0),
       .insetLow = Pair(sprite["insets"], 0),
       .insetHigh = Pair(sprite["insets"], 2),
+      .drawn = ReadDrawn(sprite),
   });
 }
 
 }  // namespace
 
 std::shared_ptr<const SpriteFrame> SpriteFrame::Decode(std::string_view bytes) {
-  const Image image = Image::Decode(bytes);
+  Image image = Image::Decode(bytes);
   auto texture = std::make_shared<Texture>(Texture{image.width, image.height, [image] { return image; }, nullptr});
   return std::make_shared<SpriteFrame>(SpriteFrame{.texture = std::move(texture), .size = {image.width, image.height}});
 }

@@ -12,6 +12,8 @@ struct SpriteFrame {
   static std::shared_ptr<const SpriteFrame> Decode(std::string_view bytes);
 
   bool IsSliced() const { return insetLow != Vec2(0) || insetHigh != Vec2(0); }
+  // The part of a box showing the whole sprite that its pixels cover: its clear margins are not on the page.
+  Rect Drawn(const Rect& box) const { return {box.At(drawn.min), box.At(drawn.max)}; }
 
   std::string name, folder;
   std::shared_ptr<const Texture> texture;
@@ -19,6 +21,7 @@ struct SpriteFrame {
   Vec2 size{0};
   Vec2 pivot{0.5f};                // Fractions of the size, from the bottom left.
   Vec2 insetLow{0}, insetHigh{0};  // The nine-slice borders: left and bottom, right and top.
+  Rect drawn{{0, 0}, {1, 1}};      // Where `uv` lies in the sprite, in fractions of the size from the bottom left.
 };
 
 // Every sprite of the atlases, by name.

@@ -7,6 +7,19 @@
 
 REGISTER_COMPONENT(Sprite);
 
+namespace {
+
+// How a box deformed at its corners moves the corners of a part of it, given in fractions of the box.
+Quad OffsetsWithin(const Quad& offsets, const Rect& part) {
+  if (part == Rect{{0, 0}, {1, 1}}) return offsets;
+  const auto at = [&](Vec2 fraction) {
+    return Lerp(Lerp(offsets[0], offsets[1], fraction.x), Lerp(offsets[2], offsets[3], fraction.x), fraction.y);
+  };
+  return {at(part.min), at({part.max.x, part.min.y}), at({part.min.x, part.max.y}), at(part.max)};
+}
+
+}  // namespace
+
 void Sprite::Fields(FieldList& fields) {
   Widget::Fields(fields);
   fields("sprite", name, Asset::Sprite)("flipX", flipX)("flipY", flipY)("keepAspect", keepAspect)("fill", fill);
@@ -51,7 +64,9 @@ void Sprite::Paint(Painter& painter) const {
   if (shown->IsSliced() && !keepAspect) {
     PaintSlices(painter, area);
   } else {
-    PaintPatch(painter, area, shown->uv, Lerp(area.min.x, area.max.x, fill), cornerOffsets);
+    // The page holds only the part of the picture that is not clear: the rest of the box is left undrawn.
+    PaintPatch(painter, shown->Drawn(area), shown->uv, Lerp(area.min.x, area.max.x, fill),
+               OffsetsWithin(cornerOffsets, shown->drawn));
   }
 }
 

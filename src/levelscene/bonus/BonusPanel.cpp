@@ -135,28 +135,17 @@ void BonusPanel::OnSharePress(bool isPressed) {
 void BonusPanel::FriendsInvite(const Json::Items& friends) {
   Trace(fmt::format("FriendsInvite {}", friends.size()));
   _friends = friends;
-  const std::string network = PlatformCurrent::GetName();
   if (const std::string id = FreeMovesWindowController::DrawFriendToAsk(_friends); !id.empty()) {
     _pids = {id};
-    const auto answered = Bind(this, &BonusPanel::CallBackFriendInvite);
-    if (network == "ok" && !_inviteFriend) {
-      PlatformCurrent::Notification(_virLibItem->wallMessage(), _pids, answered);
-    } else {
-      PlatformCurrent::Invite(_virLibItem->wallMessage(), _pids, answered);
-    }
-    return;
+    return FreeMovesWindowController::AskFriends(_virLibItem->wallMessage(), _pids, _inviteFriend,
+                                                 Bind(this, &BonusPanel::CallBackFriendInvite));
   }
   GetFriends();
 }
 
 void BonusPanel::GetFriends() {
   Trace(fmt::format("GetFriends {}", TrueFalse(_isGetFriends)));
-  if (_isGetFriends) {
-    WindowsManager::instance->HideLoading(true);
-    return ShowAlert("window-error-title", "free-moves-not-friends-desc");
-  }
-  _isGetFriends = true;
-  PlatformCurrent::GetFriends(Bind(this, &BonusPanel::FriendsInvite));
+  FreeMovesWindowController::LoadFriendsOnce(_isGetFriends, Bind(this, &BonusPanel::FriendsInvite));
 }
 
 void BonusPanel::CallBackFriendInvite(const SocialResponses& responses) {

@@ -1,14 +1,11 @@
 #include "levelscene/bonus/BonusUI.h"
 
-#include "app/native/NetworkChecker.h"
 #include "app/scenes/SceneManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "player/UserData.h"
-#include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(BonusUI);
 REGISTER_COMPONENT(BonusMagic);
@@ -21,35 +18,25 @@ constexpr Vec3 kPortraitButtonsShift{-220, -200, 0};
 
 void BonusUI::Fields(FieldList& fields) {
   BaseUI::Fields(fields);
-  fields("back", back)("settingsBtn", settingsBtn)("backBtn", backBtn)("moneyBtn", moneyBtn)("livesBtn", livesBtn);
-  fields("moneyCountLabel", moneyCountLabel)("lifeCountLabel", lifeCountLabel)("lifeTimeLabel", lifeTimeLabel);
+  fields("back", back)("backBtn", backBtn);
+  topBar.Fields(fields);
   fields("buttons", buttons)("uiLandscape", uiLandscape)("uiPortait", uiPortait);
 }
 
 void BonusUI::OnCreate() {
-  settingsBtn->onClick.Add(this, [] { WindowsManager::instance->ShowSettings(); });
   backBtn->onClick.Add(this, &BonusUI::OnBackClick);
-  moneyBtn->onClick.Add(this, [] { NetworkChecker::CheckConnection([] { WindowsManager::instance->ShowBank(); }); });
-  livesBtn->onClick.Add(this, [] { WindowsManager::instance->ShowNoLives(); });
+  topBar.ListenToButtons(*this);
 }
 
 void BonusUI::OnFirstFrame() {
   BaseUI::OnFirstFrame();
-  UserData& user = UserData::instance();
-  user.money.onMoneyChange.Add(this, &BonusUI::OnMoneyChange);
-  OnMoneyChange();
-  user.life.onLifesChange.Add(this, &BonusUI::OnLifesChange);
-  OnLifesChange();
+  topBar.FollowCounters(*this);
 }
 
 void BonusUI::OnBackClick() {
   if (onCloseAction) return Call(onCloseAction);
   SceneManager::instance->ShowMap();
 }
-
-void BonusUI::OnMoneyChange() { moneyCountLabel->SetText(std::to_string(UserData::instance().money.coins())); }
-
-void BonusUI::OnLifesChange() { lifeCountLabel->SetText(UserData::instance().life.CountText()); }
 
 void BonusUI::UpdateOrientation(ScreenOrientation newOrientation) {
   BaseUI::UpdateOrientation(newOrientation);

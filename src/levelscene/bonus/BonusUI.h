@@ -4,6 +4,7 @@
 #include "level/records/Drops.h"
 #include "social/platforms/IPlatform.h"
 #include "ui/BaseUI.h"
+#include "ui/TopBarControls.h"
 
 class Button;
 class Label;
@@ -25,13 +26,11 @@ protected:
   void OnFirstFrame() override;
 
 private:
-  void OnMoneyChange();
-  void OnLifesChange();
   static void OnBackClick();
 
   Ref<Sprite> back;
-  Ref<Button> settingsBtn, backBtn, moneyBtn, livesBtn;
-  Ref<Label> moneyCountLabel, lifeCountLabel, lifeTimeLabel;
+  Ref<Button> backBtn;
+  TopBarControls topBar;  // Its timer is never started.
   Ref<Node> buttons, uiLandscape, uiPortait;
 };
 

@@ -242,30 +242,36 @@ std::string FreeMovesWindowController::DrawFriendToAsk(Json::Items& friends) {
   return "";
 }
 
+void FreeMovesWindowController::AskFriends(const std::string& message, const SocialIds& friendIds, bool invite,
+                                           ResponsesCallback answered) {
+  if (PlatformCurrent::GetName() == "ok" && !invite) {
+    return PlatformCurrent::Notification(message, friendIds, std::move(answered));
+  }
+  PlatformCurrent::Invite(message, friendIds, std::move(answered));
+}
+
 void FreeMovesWindowController::FriendsInvite(const Json::Items& friends) {
   _friends = friends;
-  const std::string network = PlatformCurrent::GetName();
   if (const std::string id = DrawFriendToAsk(_friends); !id.empty()) {
     _pids = {id};
-    const auto answered = Bind(this, &FreeMovesWindowController::CallBackFriendInvite);
-    if (network == "ok" && !_inviteFriend) {
-      PlatformCurrent::Notification(_virLibItem->wallMessage(), _pids, answered);
-    } else {
-      PlatformCurrent::Invite(_virLibItem->wallMessage(), _pids, answered);
-    }
-    return;
+    return AskFriends(_virLibItem->wallMessage(), _pids, _inviteFriend,
+                      Bind(this, &FreeMovesWindowController::CallBackFriendInvite));
   }
   _inviteFriend = false;
   GetFriends();
 }
 
-void FreeMovesWindowController::GetFriends() {
-  if (_isGetFriends) {
+void FreeMovesWindowController::LoadFriendsOnce(bool& loaded, FriendsCallback then) {
+  if (loaded) {
     WindowsManager::instance->HideLoading(true);
     return ShowAlert("window-error-title", "free-moves-not-friends-desc");
   }
-  _isGetFriends = true;
-  PlatformCurrent::GetFriends(Bind(this, &FreeMovesWindowController::FriendsInvite));
+  loaded = true;
+  PlatformCurrent::GetFriends(std::move(then));
+}
+
+void FreeMovesWindowController::GetFriends() {
+  LoadFriendsOnce(_isGetFriends, Bind(this, &FreeMovesWindowController::FriendsInvite));
 }
 
 bool FreeMovesWindowController::IsNotificationFriend(const std::string& key) {

@@ -63,6 +63,12 @@ public:
   // Draws friends at random from the list, taking each out, until one that was not asked lately; "" when the list
   // runs out.
   static std::string DrawFriendToAsk(Json::Items& friends);
+  // Sends the message to those friends: on OK as a request unless `invite`, elsewhere always as an invitation.
+  static void AskFriends(const std::string& message, const SocialIds& friendIds, bool invite,
+                         ResponsesCallback answered);
+  // Loads the friends for the next round, unless `loaded` says that they were: then nobody is left to ask, and an
+  // alert says so.
+  static void LoadFriendsOnce(bool& loaded, FriendsCallback then);
 
 protected:
   void OnFirstFrame() override;

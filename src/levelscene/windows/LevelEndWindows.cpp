@@ -157,16 +157,9 @@ void DailyTaskLevelWinWindowController::Load(LevelData& lvlData, int taskNum) {
   levelData = &lvlData;
   titleLabel->SetText(TaskTitle(taskNum));
   description->SetText(LocaleManager::instance().GetItem("window-level-win-desc-base"));
-  Run(OpenSequence());
+  Run(OpenWhenLaidOut());
   LevelResults::FillGoalRows(*conditions, lvlData);
   if (winPanel) winPanel->SetActive(true);
-}
-
-Task DailyTaskLevelWinWindowController::OpenSequence() {
-  co_await NextFrame(2);
-  Reposition();
-  co_await NextFrame(2);
-  Open(true);
 }
 
 void DailyTaskLevelWinWindowController::OnFirstFrame() {

@@ -119,7 +119,6 @@ protected:
   void OnOpened() override;
 
 private:
-  Task OpenSequence();
   void OnNextButtonClick(bool isPressed);
 
   Ref<LevelData> levelData;

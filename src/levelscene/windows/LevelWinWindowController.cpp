@@ -56,7 +56,7 @@ void LevelWinWindowController::Load(LevelData& level, LevelPtr next, bool isFirs
   } else {
     ShowAuthPanel();
   }
-  Run(OpenSequence());
+  Run(OpenWhenLaidOut());
   LevelResults::FillGoalRows(*conditions, level);
   if (winPanel) winPanel->SetActive(true);
   for (const Ref<Node>& panel : {bestPanel, outrunPanel, levelOutrunPanel}) {
@@ -65,13 +65,6 @@ void LevelWinWindowController::Load(LevelData& level, LevelPtr next, bool isFirs
   if (LevelResults::ShouldOfferOnlyClose(*record)) {
     LevelResults::OfferOnlyClose(*closeBtn, {replayBtn.get(), nextLevelBtn.get()});
   }
-}
-
-Task LevelWinWindowController::OpenSequence() {
-  co_await NextFrame(2);
-  Reposition();
-  co_await NextFrame(2);
-  Open(true);
 }
 
 void LevelWinWindowController::OnFirstFrame() {

@@ -40,7 +40,6 @@ protected:
   virtual void OnTellClick(bool isPressed);
 
 private:
-  Task OpenSequence();
   void UpdateOrientation(ScreenOrientation orientation);
   void ShowStars();
   // The friends' results on the level, for a player who is signed in and online.

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "ui/TopBarControls.h"
 
-class Collider;
-class Label;
 class PositionTween;
 
-// The coins, the lives with their timer, and the gear, as every full-screen interface shows them. The template is
-// Skin/TopBar; any of its parts may be left out.
+// The top bar as a component of its own, for the screens whose interface does not carry one. On these the life timer
+// ticks from the start.
 class TopBar : public Component {
 public:
   void Fields(FieldList& fields) override;
@@ -16,14 +15,8 @@ protected:
   void OnFirstFrame() override;
 
 private:
-  void OnMoneyChange();
-  void OnLifesChange();
   void UpdateLifeTime();
-  static void OnMoneyClick();
-  static void OnLivesClick();
-  static void OnSettingsClick();
 
-  Ref<Label> moneyCountLabel, lifeCountLabel, lifeTimeLabel;
-  Ref<Collider> moneyBtn, livesBtn, settingsBtn;
+  TopBarControls controls;
   Ref<PositionTween> timerSlide;  // If set, it tucks the timer away while the lives are full.
 };

@@ -108,14 +108,18 @@ Ref<TutorialHint> TutorialHint::ShowBubble(const TutorialBubbleData& data) {
   return &bubble;
 }
 
-Ref<TutorialHint> TutorialHint::Show(const TutorialStep& shown) {
+Ref<TutorialHint> TutorialHint::Replace(const TutorialStep& shown) {
   // The last bubble goes first, so that it returns its own cells and no closing of its raises anything later.
   if (const Ref<TutorialHint> last = instance) {
     last->StopTasks();
     last->ForceHide();
   }
   _step = std::make_shared<TutorialStep>(shown);
-  const Ref<TutorialHint> bubble = ShowBubble(shown.bubbleData);
+  return ShowBubble(shown.bubbleData);
+}
+
+Ref<TutorialHint> TutorialHint::Show(const TutorialStep& shown) {
+  const Ref<TutorialHint> bubble = Replace(shown);
   bubble->isHighlited = false;
   bubble->HighlightCells();
   bubble->StartShow(false);
@@ -125,12 +129,7 @@ Ref<TutorialHint> TutorialHint::Show(const TutorialStep& shown) {
 }
 
 Ref<TutorialHint> TutorialHint::Show(const TutorialStep& shown, Node* highlightObject) {
-  if (const Ref<TutorialHint> last = instance) {
-    last->StopTasks();
-    last->ForceHide();
-  }
-  _step = std::make_shared<TutorialStep>(shown);
-  const Ref<TutorialHint> bubble = ShowBubble(shown.bubbleData);
+  const Ref<TutorialHint> bubble = Replace(shown);
   bubble->parentSetIsDone = true;
   bubble->ShowBlind(shown.isWui, highlightObject);
   if (shown.bubbleData.textKey == kTaleTextKey) {
@@ -188,6 +187,10 @@ void TutorialHint::ShowBlind() {
     if (blindSpriteWUI) blindSpriteWUI->depth = kBlindWuiDepth;
     return;
   }
+  ShowBoardBlind();
+}
+
+void TutorialHint::ShowBoardBlind() {
   const Ref<PlayPanel> board = PlayPanel::instance;
   Node& made = Instantiate(kBlindTemplate, board ? &board->node() : nullptr);
   made.position = {0, 0, kBlindZ};
@@ -197,14 +200,7 @@ void TutorialHint::ShowBlind() {
 
 void TutorialHint::ShowBlind(bool isWUITutorial, Node* highlightObject) {
   Destroy(blind.get());
-  if (!isWUITutorial) {
-    const Ref<PlayPanel> board = PlayPanel::instance;
-    Node& made = Instantiate(kBlindTemplate, board ? &board->node() : nullptr);
-    made.position = {0, 0, kBlindZ};
-    blind = &made;
-    blindSprite = made.FindBelow<Widget>();
-    return;
-  }
+  if (!isWUITutorial) return ShowBoardBlind();
   Node& made = Instantiate(kBlindWuiTemplate, highlightObject);
   made.SetWorldPosition(Vec3(0));
   made.scale = Vec3(1);

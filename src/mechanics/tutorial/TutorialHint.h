@@ -71,9 +71,14 @@ protected:
   void OnDisable() override;
 
 private:
+  // Takes down the bubble that is up, and shows the step's in its place.
+  static Ref<TutorialHint> Replace(const TutorialStep& shown);
+
   void StartShow(bool mapShow);
   void ShowBlind();
   void ShowBlind(bool isWUITutorial, Node* highlightObject);
+  // Over the board, under its lifted cells.
+  void ShowBoardBlind();
   void HighlightCells();
   void CellsReturn();
   void ShowArrowOnCells();

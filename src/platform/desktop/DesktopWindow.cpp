@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "base/Error.h"
 #include "platform/desktop/Canvas.h"
@@ -176,8 +177,20 @@ void DesktopWindow::Upload(const Texture& texture, const Image& image) {
       SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   SDL_UpdateTexture(made, nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Pixel)));
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-  texture.uploaded =
-      std::shared_ptr<SDL_Texture>(made, [owner = renderer](SDL_Texture* ending) { SDL_DestroyTexture(ending); });
+  texture.uploaded = std::shared_ptr<SDL_Texture>(made, [owner = renderer, destroyed = destroyed](SDL_Texture* ending) {
+    SDL_DestroyTexture(ending);
+    *destroyed = true;
+  });
+}
+
+void DesktopWindow::ReleaseDestroyed() {
+  // A renderer may keep the textures of its last drawing until it draws again, and when a scene is replaced that is
+  // only once all the new scene's pages are loaded: the old scene's would be held beside them. Drawing nothing
+  // without a texture, at once, makes it let go of them.
+  if (!std::exchange(*destroyed, false)) return;
+  const SDL_Vertex nothing[3] = {};
+  SDL_RenderGeometry(renderer.get(), nullptr, nothing, 3, nullptr, 0);
+  SDL_RenderFlush(renderer.get());
 }
 
 void DesktopWindow::Settle() {
@@ -204,6 +217,7 @@ bool DesktopWindow::UploadReady(const Picture& picture) {
 
 bool DesktopWindow::Present(Picture picture) {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+  ReleaseDestroyed();
   if (picture == shown) return false;
   // A scene's first picture brings several new pages, which take longer to decode than a frame lasts.
   loading.Add(picture);

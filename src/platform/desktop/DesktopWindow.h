@@ -65,11 +65,15 @@ private:
   void Upload(const Texture& texture, const Image& image);
   // Uploads the pages that are decoded by now. Answers whether any of this picture's are not.
   bool UploadReady(const Picture& picture);
+  // Makes the renderer give back the memory of the textures destroyed since it last drew.
+  void ReleaseDestroyed();
 
   std::shared_ptr<SDL_Window> window;
   std::shared_ptr<SDL_Renderer> renderer;
   std::unique_ptr<Canvas> canvas;
   Picture shown;
   PageLoads loading;
+  // Set by a texture's destruction, from whichever owner lets go of it last.
+  std::shared_ptr<bool> destroyed = std::make_shared<bool>(false);
   bool hidden = false, closeRequested = false;
 };

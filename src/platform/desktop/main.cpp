@@ -1,6 +1,8 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <future>
+#include <memory>
 
 #include "app/Game.h"
 #include "base/Files.h"
@@ -67,7 +69,6 @@ int main(int argc, char** argv) try {
   ProvideHostServices(services, options);
   services.Provide<Browser, SystemBrowser>(Service<Sandbox>());
   DesktopWindow window(options);
-  window.SetIcon(Image::Decode(Files::Read(PackagedFolder() / "icon.png")));
   auto& speaker = services.Provide<Speaker, MixerSpeaker>();
 
   // The log keeps it for as long as anything may be logged.
@@ -79,18 +80,28 @@ int main(int argc, char** argv) try {
     };
   }
 
-  Engine engine;
+  std::unique_ptr<Engine> engine;
   const SettledPages settled{window};
-  StartGame();
-  // The first tick builds the loading screen, whose pages are decoded while the renderer is made.
-  engine.Resize(options.width, options.height);
-  if (timings) timings->BeginFrame();
-  engine.Tick();
-  if (timings) timings->Ticked();
-  PageLoads firstPages(engine.Paint());
+  // Making the renderer takes longer than anything else before the first picture, and the game needs no renderer to
+  // start: it is made, ticks once to build the loading screen and paints it on a thread of its own meanwhile, and
+  // that picture's pages are decoded while the renderer is still made. Nothing else runs until both are done.
+  Image icon;
+  PageLoads firstPages;
+  auto starting = std::async(std::launch::async, [&] {
+    engine = std::make_unique<Engine>();
+    StartGame();
+    engine->Resize(options.width, options.height);
+    if (timings) timings->BeginFrame();
+    engine->Tick();
+    if (timings) timings->Ticked();
+    firstPages = PageLoads(engine->Paint());
+    icon = Image::Decode(Files::Read(PackagedFolder() / "icon.png"));
+  });
   window.StartDrawing();
+  starting.get();
   window.Upload(std::move(firstPages));
-  Play(window, engine, speaker, timings.get());
+  window.SetIcon(icon);
+  Play(window, *engine, speaker, timings.get());
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "lindwood: %s\n", error.what());

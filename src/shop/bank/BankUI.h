@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ui/BaseUI.h"
+#include "ui/TopBarControls.h"
 
 class Button;
-class Label;
 class Sprite;
 
 // The bank as a screen of its own, with the top bar's counters and buttons and one empty row for each pack, the
@@ -20,11 +20,9 @@ protected:
 private:
   // Scales the background until it covers the screen.
   void FitBack();
-  void OnMoneyChange();
-  void OnLifesChange();
 
   Ref<Sprite> back;
-  Ref<Button> backBtn, moneyBtn, livesBtn;
-  Ref<Label> moneyCountLabel, lifeCountLabel;
+  Ref<Button> backBtn;
+  TopBarControls topBar;
   Ref<Node> itemsGrid;
 };

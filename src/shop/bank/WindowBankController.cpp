@@ -15,7 +15,6 @@
 #include "engine/ui/Layout.h"
 #include "player/UserData.h"
 #include "shop/ShopAlerts.h"
-#include "shop/currency/Coins.h"
 #include "shop/marketing/AppsFlyerHelper.h"
 #include "shop/store/BankLibrary.h"
 #include "ui/windows/WindowsManager.h"
@@ -103,7 +102,8 @@ void WindowBankController::CloseWithAlert(const std::string& tileId, const std::
 }
 
 void WindowBankController::OnMoneyChange() {
-  for (WindowBankUi* layout : Layouts()) layout->moneyCount->SetText(std::to_string(Coins::Balance()));
+  for (WindowBankUi* layout : Layouts())
+    layout->moneyCount->SetText(std::to_string(UserData::instance().money.coins()));
 }
 
 void WindowBankController::VisualizeWindowItems(const std::vector<WindowBankItem>& windowItems) {

@@ -4,8 +4,6 @@
 #include "player/UserData.h"
 #include "ui/windows/WindowsManager.h"
 
-int Coins::Balance() { return UserData::instance().money.coins(); }
-
 void Coins::Add(int amount) { UserData::instance().money.AddCount(CurrencyLibrary::kCoinName, amount); }
 
 void Coins::OfferMore() {

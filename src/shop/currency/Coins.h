@@ -1,9 +1,8 @@
 #pragma once
 
-// The player's coins, as the shop deals in them.
+// What the shop does with the player's coins. The balance itself is the profile's: UserData::instance().money.coins().
 namespace Coins {
 
-int Balance();
 void Add(int amount);
 // Opens the bank, or says that there is no network.
 void OfferMore();

@@ -16,7 +16,9 @@ void MoneyCountController::OnFirstFrame() {
   RefreshMoneyCountLabel();
 }
 
-void MoneyCountController::RefreshMoneyCountLabel() { moneyCount->SetText(std::to_string(Coins::Balance())); }
+void MoneyCountController::RefreshMoneyCountLabel() {
+  moneyCount->SetText(std::to_string(UserData::instance().money.coins()));
+}
 
 void MoneyPanelController::Fields(FieldList& fields) {
   fields("moneyBtn", moneyBtn)("moneyCountLabel", moneyCountLabel);
@@ -28,6 +30,8 @@ void MoneyPanelController::OnFirstFrame() {
   moneyBtn->Get<Collider>().OnPressDown(this, &MoneyPanelController::OnMoneyClick);
 }
 
-void MoneyPanelController::OnMoneyChange() { moneyCountLabel->SetText(std::to_string(Coins::Balance())); }
+void MoneyPanelController::OnMoneyChange() {
+  moneyCountLabel->SetText(std::to_string(UserData::instance().money.coins()));
+}
 
 void MoneyPanelController::OnMoneyClick() { Coins::OfferMore(); }

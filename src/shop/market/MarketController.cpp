@@ -4,7 +4,6 @@
 #include "engine/templates/Fields.h"
 #include "engine/ui/Label.h"
 #include "player/UserData.h"
-#include "shop/currency/Coins.h"
 #include "shop/market/MarketPanel.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -33,7 +32,7 @@ void MarketController::OnFrame() {
   panel.UpdateInfo();  // Boosts may have been bought in the other layout.
 }
 
-void MarketController::OnMoneyChange() { userMoney->SetText(std::to_string(Coins::Balance())); }
+void MarketController::OnMoneyChange() { userMoney->SetText(std::to_string(UserData::instance().money.coins())); }
 
 void MarketController::OnClickBack() {
   Close(false);

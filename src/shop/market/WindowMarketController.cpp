@@ -103,7 +103,7 @@ int WindowMarketController::PriceOf(int units) const {
 void WindowMarketController::Buy(const std::string& traceStep, int units) {
   DebugLogger::StepTracking(DebugLogger::MarketZone, traceStep);
   const int amount = PriceOf(units);
-  if (Coins::Balance() < amount) return Coins::OfferMore();
+  if (UserData::instance().money.coins() < amount) return Coins::OfferMore();
 
   UserData& player = UserData::instance();
   LogTable::AddTransactionBuy(player.levelStatistics.currentLevel, LogTable::TransactionType::MARKET, market->id,

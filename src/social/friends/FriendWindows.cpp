@@ -163,12 +163,6 @@ void InviteWindowController::Fields(FieldList& fields) {
   fields("cancelButton", cancelButton)("inviteButton", inviteButton);
 }
 
-void InviteWindowController::Load(Action success, Action fail, Action cancel) {
-  successCallback = std::move(success);
-  failCallback = std::move(fail);
-  cancelCallback = std::move(cancel);
-}
-
 void InviteWindowController::OnFirstFrame() {
   WindowController::OnFirstFrame();
   cancelButton->onClick.Add(this, [this] {

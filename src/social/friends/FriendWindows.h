@@ -4,7 +4,7 @@
 
 #include "engine/templates/Templates.h"
 #include "social/friends/FriendData.h"
-#include "ui/windows/WindowController.h"
+#include "ui/windows/OutcomeWindowController.h"
 
 class Button;
 class DownloadTexture;
@@ -45,17 +45,15 @@ private:
 };
 
 // A prompt to invite friends, whose invite only reports an error.
-class InviteWindowController : public WindowController {
+class InviteWindowController : public OutcomeWindowController {
 public:
   void Fields(FieldList& fields) override;
-  void Load(Action success, Action fail, Action cancel);
 
 protected:
   void OnFirstFrame() override;
 
 private:
   Ref<Button> cancelButton, inviteButton;
-  Action successCallback, failCallback, cancelCallback;
 };
 
 // Picks a friend: all of them, those who play first, each with a gift button.

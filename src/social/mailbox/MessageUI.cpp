@@ -29,6 +29,7 @@
 #include "social/friends/FriendsManager.h"
 #include "social/mailbox/Mailbox.h"
 #include "social/mailbox/MessageController.h"
+#include "ui/TopBarControls.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(MessageUI);
@@ -315,12 +316,4 @@ void MessageUI::Resize() { FitBack(); }
 
 void MessageUI::FitBack() { CoverScreen(back.get()); }
 
-// Started twice, it still ticks once a second.
-void MessageUI::UpdateLifeTime() {
-  CancelCall("UpdateLifeTime");
-  if (!lifeTimeLabel) return;
-  const PlayerLifeData& life = UserData::instance().life;
-  if (life.isFull()) return lifeTimeLabel->SetKey("lives-are-full");
-  lifeTimeLabel->SetText(QVExtension::SecondsToTime(life.GetTimeToNextAutoIncrement(), false, true, true));
-  After("UpdateLifeTime", 1, [this] { UpdateLifeTime(); });
-}
+void MessageUI::UpdateLifeTime() { TopBarControls::UpdateLifeTime(*this, lifeTimeLabel); }

@@ -8,17 +8,11 @@ void Api::Initialize(const std::string& appId, const std::string& appKey, const 
   _javaClass.Initialize({appId, appKey, redirectUri, kAuthTypeNames[static_cast<int>(authType)]});
 }
 
-Events& Events::Instance() {
-  static Events hub;
-  return hub;
-}
-
 namespace Listeners {
 
 PhoneListener::PhoneListener() {
   Events& events = Events::Instance();
   OnPhoneAnswers(events);
-  On("OnSuccess_WallPost", "OnSuccess_WallPost postId:{0}", events.OnSuccess_WallPost);
   On("OnSuccess_SendNotification", "OnSuccess_SendNotification response:{0}", events.OnSuccess_SendNotification);
   On("OnSuccess_SendInvite", "OnSuccess_SendNotification response:{0}", events.OnSuccess_SendInvite);
   On("OnError_SendInvite", "OnError_SendNotification error:{0}", events.OnError_SendInvite);

@@ -38,10 +38,8 @@ public:
   static void GetAppFriendsList() { _javaClass.Invoke("GetAppFriendsList"); }
 };
 
-class Events : public PluginEvents {
+class Events : public PluginHub<Events> {
 public:
-  static Events& Instance();
-
   TextEvent OnSuccess_SendNotification;
   TextEvent OnSuccess_SendInvite, OnError_SendInvite;
   TextEvent OnSuccess_GetAppFriendsList;

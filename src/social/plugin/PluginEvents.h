@@ -25,3 +25,17 @@ public:
   Event<> OnError_GetFriendsList;
   Event<> OnInvalid_AccessToken;
 };
+
+// The one hub of a network's plugin, which adds the answers of its own.
+template <class Hub>
+class PluginHub : public PluginEvents {
+public:
+  static Hub& Instance() {
+    static Hub hub;
+    return hub;
+  }
+
+private:
+  PluginHub() = default;
+  friend Hub;
+};

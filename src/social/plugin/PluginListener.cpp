@@ -57,6 +57,7 @@ void PluginListener::On(std::string method, std::string logLine, PluginEvents::T
 void PluginListener::OnPhoneAnswers(PluginEvents& events) {
   On("OnSuccess_Login", "OnSuccess_Login userId:{0}", events.OnSuccess_Login);
   On("OnError_Login", "OnError_Login error:{0}", events.OnError_Login);
+  On("OnSuccess_WallPost", "OnSuccess_WallPost postId:{0}", events.OnSuccess_WallPost);
   On("OnError_WallPost", "OnError_WallPost error:{0}", events.OnError_WallPost);
   On("OnError_SendNotification", "OnError_SendNotification error:{0}", events.OnError_SendNotification);
   On("OnSuccess_GetFriendsList", "OnSuccess_GetFriendsList:{0}", events.OnSuccess_GetFriendsList);

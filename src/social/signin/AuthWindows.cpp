@@ -198,12 +198,6 @@ void Auth2WindowController::Fields(FieldList& fields) {
   fields("primaryDescription", primaryDescription)("secondaryDescription", secondaryDescription);
 }
 
-void Auth2WindowController::Load(Action success, Action fail, Action cancel) {
-  successCallback = std::move(success);
-  failCallback = std::move(fail);
-  cancelCallback = std::move(cancel);
-}
-
 void Auth2WindowController::OnFirstFrame() {
   WindowController::OnFirstFrame();
   CloseOnClick(cancelButton ? &cancelButton->node() : nullptr, &cancelCallback);

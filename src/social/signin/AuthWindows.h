@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/windows/WindowController.h"
+#include "ui/windows/OutcomeWindowController.h"
 #include "ui/windows/WindowsManager.h"
 
 class Button;
@@ -40,10 +40,9 @@ private:
 };
 
 // The second invitation, with the reasons to sign in. Success shows the map.
-class Auth2WindowController : public WindowController {
+class Auth2WindowController : public OutcomeWindowController {
 public:
   void Fields(FieldList& fields) override;
-  void Load(Action success, Action fail, Action cancel);
 
 protected:
   void OnFirstFrame() override;
@@ -55,7 +54,6 @@ private:
 
   Ref<Button> cancelButton, confirmButton;
   Ref<Label> title, primaryDescription, secondaryDescription;
-  Action cancelCallback, successCallback, failCallback;
 };
 
 // Invites the player to sign in with VK. Nothing in the game opens it.

@@ -4,17 +4,11 @@
 
 namespace VkSdk {
 
-Events& Events::Instance() {
-  static Events hub;
-  return hub;
-}
-
 namespace Listeners {
 
 AndroidListener::AndroidListener() {
   Events& events = Events::Instance();
   OnPhoneAnswers(events);
-  On("OnSuccess_WallPost", "OnSuccess_WallPost postId:{0}", events.OnSuccess_WallPost);
   On("OnSuccess_SendNotification", "OnSuccess_SendNotification notificationId:{0}", events.OnSuccess_SendNotification);
   On("OnInvalid_AccessToken", "OnInvalid_AccessToken", events.OnInvalid_AccessToken);
 }

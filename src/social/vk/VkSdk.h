@@ -46,10 +46,8 @@ public:
   }
 };
 
-class Events : public PluginEvents {
+class Events : public PluginHub<Events> {
 public:
-  static Events& Instance();
-
   Event<> OnSuccess_SendNotification;
 };
 

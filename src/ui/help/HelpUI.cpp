@@ -1,16 +1,13 @@
 #include "ui/help/HelpUI.h"
 
-#include "app/native/NetworkChecker.h"
 #include "app/scenes/SceneManager.h"
 #include "app/texts/LocaleManager.h"
-#include "app/util/QVExtension.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "player/UserData.h"
 #include "ui/windows/MapGestures.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -76,25 +73,19 @@ void HelpPanel::WindowMovedCentr(int roundPos) {
 
 void HelpUI::Fields(FieldList& fields) {
   BaseUI::Fields(fields);
-  fields("landscapeUI", landscapeUI)("portraitUI", portraitUI);
-  fields("settingsBtn", settingsBtn)("backBtn", backBtn)("moneyBtn", moneyBtn)("livesBtn", livesBtn);
-  fields("moneyCountLabel", moneyCountLabel)("lifeCountLabel", lifeCountLabel)("lifeTimeLabel", lifeTimeLabel);
+  fields("landscapeUI", landscapeUI)("portraitUI", portraitUI)("backBtn", backBtn);
+  topBar.Fields(fields);
 }
 
 void HelpUI::OnCreate() {
-  settingsBtn->onClick.Add(this, [] { WindowsManager::instance->ShowSettings(); });
   backBtn->onClick.Add(this, &HelpUI::Close);
-  moneyBtn->onClick.Add(this, [] { NetworkChecker::CheckConnection([] { WindowsManager::instance->ShowBank(); }); });
-  livesBtn->onClick.Add(this, [] { WindowsManager::instance->ShowNoLives(); });
+  topBar.ListenToButtons(*this);
   UpdateOrientation(Screen::orientation());
 }
 
 void HelpUI::OnFirstFrame() {
   BaseUI::OnFirstFrame();
-  UserData::instance().money.onMoneyChange.Add(this, &HelpUI::OnMoneyChange);
-  UserData::instance().life.onLifesChange.Add(this, &HelpUI::OnLifesChange);
-  OnMoneyChange();
-  OnLifesChange();
+  topBar.FollowCounters(*this);
 }
 
 // The panel is the scene's, so unlike the base this neither scales nor publishes it.
@@ -104,22 +95,11 @@ void HelpUI::UpdateOrientation(ScreenOrientation /*newOrientation*/) {
   (Screen::IsPortrait() ? portraitUI : landscapeUI)->Get<HelpPanel>().UpdateOrientation();
 }
 
-void HelpUI::OnMoneyChange() { moneyCountLabel->SetText(std::to_string(UserData::instance().money.coins())); }
-
-void HelpUI::OnLifesChange() { lifeCountLabel->SetText(UserData::instance().life.CountText()); }
-
 void HelpUI::UpdateLifeTime() {
-  constexpr Vec3 kTuckedAway{100, 70, 0}, kInView{100, 0, 0};
   constexpr float kSlideSeconds = 0.3f;
-  const PlayerLifeData& life = UserData::instance().life;
-  TweenTo<PositionTween>(*lifeTimeLabel->node().parent(), life.isFull() ? kTuckedAway : kInView, kSlideSeconds,
-                         Curve::Smooth());
-  if (life.isFull()) {
-    lifeTimeLabel->SetKey("lives-are-full");
-    return;
-  }
-  lifeTimeLabel->SetText(QVExtension::SecondsToTime(life.GetTimeToNextAutoIncrement(), false, true, true));
-  After(1, [this] { UpdateLifeTime(); });
+  TopBarControls::UpdateLifeTime(*this, topBar.lifeTimeLabel, [this](Vec3 place) {
+    TweenTo<PositionTween>(*topBar.lifeTimeLabel->node().parent(), place, kSlideSeconds, Curve::Smooth());
+  });
 }
 
 void HelpUI::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/BaseUI.h"
+#include "ui/TopBarControls.h"
 #include "ui/windows/WindowController.h"
 
 class Button;
@@ -43,7 +44,8 @@ public:
 
   void Fields(FieldList& fields) override;
   void UpdateOrientation(ScreenOrientation newOrientation) override;
-  // Keeps itself going, once a second, until the lives are full.
+  // Shows the life timer, sliding its panel into place, once a second until the lives are full. Nothing on the
+  // screen starts it.
   void UpdateLifeTime();
 
 protected:
@@ -51,13 +53,11 @@ protected:
   void OnFirstFrame() override;
 
 private:
-  void OnMoneyChange();
-  void OnLifesChange();
   void Close();
 
   Ref<Node> landscapeUI, portraitUI;
-  Ref<Button> settingsBtn, backBtn, moneyBtn, livesBtn;
-  Ref<Label> moneyCountLabel, lifeCountLabel, lifeTimeLabel;
+  Ref<Button> backBtn;
+  TopBarControls topBar;
 };
 
 // A plainer help window. Its topic buttons lead nowhere.

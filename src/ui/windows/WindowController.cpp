@@ -146,6 +146,13 @@ Task WindowController::Center() {
 
 void WindowController::ResizeBack() { Run(FitBackground()); }
 
+Task WindowController::OpenWhenLaidOut() {
+  co_await NextFrame(2);
+  Reposition();
+  co_await NextFrame(2);
+  Open(true);
+}
+
 Task WindowController::FitBackground() {
   constexpr float kMargin = 35;
   co_await EndOfFrame();

@@ -52,6 +52,8 @@ protected:
   // Both measure at the end of the frame.
   void Reposition();
   void ResizeBack();
+  // Opens the window once what was filled in has had a few frames to take its size, centred on that.
+  Task OpenWhenLaidOut();
   // Binds a click that runs the callback, as it is then, and closes the window. The button may be missing.
   void CloseOnClick(Node* button, const Action* callback = nullptr);
 

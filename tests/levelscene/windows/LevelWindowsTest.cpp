@@ -1,6 +1,8 @@
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "levelscene/LevelScene.h"
+#include "platform/sandbox/Friends.h"
+#include "player/PlayerTest.h"
 #include "player/UserData.h"
 #include "player/analytics/LogTable.h"
 #include "shop/currency/CurrencyLibrary.h"
@@ -147,6 +149,23 @@ TEST_F(LevelWindows, AskingForMovesWithoutAMessageToSendTellsThatNobodyCanBeAske
   // The player is still offered the way out, and no life has gone yet.
   EXPECT_EQ(Lives(), lives);
   EXPECT_EQ(FailRows(), 0);
+}
+
+// A player on VK who has asked every friend lately: once the friends to invite and then all the friends have been drawn
+// without one to ask, they are not loaded again, the loading overlay goes and an alert says that nobody can be asked.
+TEST_F(LevelWindows, AskingForMovesWhenNoFriendIsLeftEndsInAnAlert) {
+  Do("show ShowAbortLevel\ntap Stay\nwait 1");
+  SignInAs("vk", kSandboxPlayer.id);
+  for (const SandboxFriend& person : kSandboxFriends) UserData::instance().AddFriendsRequestLife(person.id);
+  Do(R"(next login success
+        next login success
+        show ShowFreeMoves
+        wait 1
+        tap Ask
+        wait 2
+        expect /windows ["FreeMovesWindowController","AlertWindowController"]
+        expect /busy false
+        expect /texts has "There is no friend to ask just now. Try again later.")");
 }
 
 TEST_F(LevelWindows, BoughtMovesArePaidOnceAndTheNextOfferCostsMore) {

@@ -1,7 +1,7 @@
 # What the tests that drive the game through its driver share: a work folder that goes at the end with the game, a way
 # to fail that shows the store's journal and the game's log, the sending of commands, and the building of a library
-# that the game is started with in front of its own.
-# Source it; it sets $work. A test's start() sets $game to the driver's process and $data to its data folder.
+# that the game is started with in front of its own, and the steps that the tests take in the game.
+# Source it; it sets $work. A test's start() sets $game to the driver's coprocess DRIVER, and $data to its data folder.
 
 work=$(mktemp -d)
 game=
@@ -33,6 +33,29 @@ try() {
 send() {
   try "$1" || fail "The game ended at: $1"
   [[ $answer == '{"ok":true'* ]] || fail "$1: $answer"
+}
+
+# Waits for the title to take input.
+on_title() {
+  send 'until /scene "StartScene"'
+  send 'until /busy false'
+}
+# Leaves the coins of the profile, as it would be saved now, in $coins.
+coins() {
+  send 'state /profile/money/currency'
+  coins=$(sed -E 's/.*"state": *"?([0-9]+)"?.*/\1/' <<<"$answer")
+}
+# Opens the bank and buys its pack of 100 coins, the store agreeing.
+buy_pack() {
+  send 'show ShowBank'
+  send 'until /windows ["WindowBankController"]'
+  send 'next store success'
+  send 'tap Landscape/List/Rows/coins_0100'
+}
+# Ends the game with its quit steps.
+quit() {
+  echo 'quit' >&"${DRIVER[1]}" || true
+  exec {DRIVER[1]}>&-
 }
 
 # Builds $work/NAME.so from the C source $work/NAME.c.

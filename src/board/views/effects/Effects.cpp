@@ -48,7 +48,7 @@ void Sparks::Paint(Painter& painter) const {
     const float turn = glm::degrees(heading) + spin * (2 * luck - 1) * t;
     const Transform spark =
         Transform::Of({place.x, place.y - fall * t * t, 0}, turn, Vec3(startScale * Lerp(1.f, 0.65f, luck) * shrunk));
-    Quad quad = QuadOf(Rect::Around(Vec2(0), frame->size));
+    Quad quad = QuadOf(frame->Drawn(Rect::Around(Vec2(0), frame->size)));
     for (Vec2& corner : quad) corner = spark.Apply(corner);
     painter.Fill(frame->texture, quad, frame->uv, color);
   }
