@@ -27,14 +27,16 @@ bool Find(Call& call, const char* name) {
 }
 
 // Mesa's software renderer on X11 shows a picture by copying the window's back buffer, which so keeps the picture for
-// the next. A graphics card's driver may hand back any buffer, and draws whole pictures cheaply. Mesa's GLX tells
-// which renderer it is.
-bool KeepsBackBuffer(SDL_Renderer* renderer) {
+// the next, unless it says otherwise through the buffer's age. A graphics card's driver may hand back any buffer, and
+// draws whole pictures cheaply. Mesa's GLX tells which renderer it is. Answers nothing where the buffer is not known
+// to be kept, and else whether it holds the last picture now.
+std::function<bool()> KeptBackBuffer(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl") ||
       SDL_GetCurrentVideoDriver() != std::string_view("x11"))
-    return false;
+    return nullptr;
   using Display = void;
+  using Drawable = unsigned long;
   Display* (*currentDisplay)() = nullptr;
   void* (*currentContext)() = nullptr;
   int (*queryContext)(Display*, void*, int, int*) = nullptr;
@@ -42,23 +44,36 @@ bool KeepsBackBuffer(SDL_Renderer* renderer) {
   int (*rendererInteger)(int, unsigned*) = nullptr;
   if (!Find(currentDisplay, "glXGetCurrentDisplay") || !Find(currentContext, "glXGetCurrentContext") ||
       !Find(queryContext, "glXQueryContext") || !Find(extensions, "glXQueryExtensionsString"))
-    return false;
+    return nullptr;
   constexpr int kScreen = 0x800C;  // GLX_SCREEN
   Display* display = currentDisplay();
   void* context = currentContext();
   int screen = 0;
-  if (!display || !context || queryContext(display, context, kScreen, &screen) != 0) return false;
+  if (!display || !context || queryContext(display, context, kScreen, &screen) != 0) return nullptr;
   const char* found = extensions(display, screen);
-  bool queries = false;
-  for (std::string_view rest = found ? found : ""; !rest.empty() && !queries;) {
-    const std::size_t end = std::min(rest.find(' '), rest.size());
-    queries = rest.substr(0, end) == "GLX_MESA_query_renderer";
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-  }
+  const auto has = [list = std::string_view(found ? found : "")](std::string_view name) {
+    for (std::string_view rest = list; !rest.empty();) {
+      const std::size_t end = std::min(rest.find(' '), rest.size());
+      if (rest.substr(0, end) == name) return true;
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+  };
   constexpr int kAccelerated = 0x8186;  // GLX_RENDERER_ACCELERATED_MESA
   unsigned accelerated = 1;
-  return queries && Find(rendererInteger, "glXQueryCurrentRendererIntegerMESA") &&
-         rendererInteger(kAccelerated, &accelerated) && !accelerated;
+  if (!has("GLX_MESA_query_renderer") || !Find(rendererInteger, "glXQueryCurrentRendererIntegerMESA") ||
+      !rendererInteger(kAccelerated, &accelerated) || accelerated)
+    return nullptr;
+  if (!has("GLX_EXT_buffer_age")) return [] { return true; };
+  Drawable (*currentDrawable)() = nullptr;
+  void (*queryDrawable)(Display*, Drawable, int, unsigned*) = nullptr;
+  if (!Find(currentDrawable, "glXGetCurrentDrawable") || !Find(queryDrawable, "glXQueryDrawable")) return nullptr;
+  return [=] {
+    constexpr int kBackBufferAge = 0x20F4;  // GLX_BACK_BUFFER_AGE_EXT
+    unsigned age = 0;
+    queryDrawable(currentDisplay(), currentDrawable(), kBackBufferAge, &age);
+    return age == 1;
+  };
 }
 
 }  // namespace
@@ -66,15 +81,15 @@ bool KeepsBackBuffer(SDL_Renderer* renderer) {
 Canvas::Canvas(SDL_Renderer* renderer, Upload upload)
     : renderer(renderer),
       upload(std::move(upload)),
-      keeps(KeepsBackBuffer(renderer)),
+      kept(KeptBackBuffer(renderer)),
       checking(SDL_getenv("LINDWOOD_CHECK_REDRAWS") != nullptr) {}
 
 void Canvas::Show(const Picture& last, const Picture& picture) {
   // The window may have changed size since the picture was made, and its buffer with it.
   glm::ivec2 size;
   SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
-  const bool known =
-      keeps && std::exchange(output, size) == size && last.width == picture.width && last.height == picture.height;
+  const bool sameSize = std::exchange(output, size) == size;
+  const bool known = kept && sameSize && last.width == picture.width && last.height == picture.height && kept();
   const Rect screen{{0, 0}, {picture.width, picture.height}};
   std::vector<Rect> boxes;
   if (known) {

@@ -32,7 +32,8 @@ private:
 
   SDL_Renderer* renderer;
   Upload upload;
-  bool keeps, checking;
+  std::function<bool()> kept;  // Whether the window's buffer holds the last picture, where that can be known.
+  bool checking;
   glm::ivec2 output{0};                   // The window buffer's size at the last picture.
   std::vector<std::vector<Rect>> shapes;  // The boxes of each batch's triangles.
   std::vector<int> indices;
