@@ -121,8 +121,6 @@ std::optional<InputEvent> DesktopWindow::Translate(const SDL_Event& event) {
       hidden = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
       shown = {};  // Whatever happened to the window may have spoilt what it shows.
       break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: shown = {}; break;
     default: break;
   }
   return std::nullopt;
