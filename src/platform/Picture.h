@@ -46,3 +46,15 @@ struct Picture {
 
   bool operator==(const Picture&) const = default;
 };
+
+// The box around a batch's triangle that starts at this index, within the batch's clip.
+Rect BoxOf(const Batch& batch, std::size_t first);
+// Boxes in whole pixels, few and maybe overlapping, outside which two pictures look the same: drawing the second
+// inside them, over the first, gives the second. Pictures of different sizes differ everywhere, and so does what is
+// drawn from a page whose pixels changed.
+std::vector<Rect> ChangedAreas(const Picture& before, const Picture& after,
+                               const std::vector<const Texture*>& changedPages = {});
+// The boxes of a batch's triangles, within its clip, in order.
+void BoxesOf(const Batch& batch, std::vector<Rect>& boxes);
+// The indices of a batch's triangles that reach into an area, given their boxes.
+void TrianglesWithin(const Batch& batch, const std::vector<Rect>& boxes, const Rect& area, std::vector<int>& indices);

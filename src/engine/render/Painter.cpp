@@ -71,7 +71,7 @@ void Painter::Fill(const Page& page, const Quad& quad, const Rect& uv, Color bot
 
 void Painter::Triangles(const Page& page, std::span<const Vertex> vertices, std::span<const int> indices,
                         const Rect& within) {
-  std::vector<Vertex> placed(vertices.begin(), vertices.end());
+  placed.assign(vertices.begin(), vertices.end());
   for (Vertex& vertex : placed) vertex.position = toWindow.Apply(vertex.position);
   const Rect limit = Rounded(toWindow.Apply(within));
   if (!placed.empty()) Emit(page, placed, indices, &limit);

@@ -33,6 +33,7 @@ private:
   std::vector<std::vector<Rect>> covered;  // For each batch, boxes around what it draws.
   Transform screenToWindow, toWindow;
   Rect viewport;
-  std::vector<Rect> windows;  // Where the current widget may draw.
+  std::vector<Rect> windows;   // Where the current widget may draw.
+  std::vector<Vertex> placed;  // Kept for its capacity.
   float alpha = 1;
 };

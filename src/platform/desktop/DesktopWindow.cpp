@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/Error.h"
+#include "platform/desktop/Canvas.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ DesktopWindow::DesktopWindow(const Options& options) {
   SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);
 }
 
+DesktopWindow::~DesktopWindow() = default;
+
 void DesktopWindow::StartDrawing() {
   if (renderer) return;
   // Textures hold on to the renderer, and the renderer to its window.
@@ -57,6 +60,7 @@ void DesktopWindow::StartDrawing() {
               [window = window](SDL_Renderer* ending) { SDL_DestroyRenderer(ending); }};
   if (!renderer) throw Error("Cannot draw: {}", SDL_GetError());
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+  canvas = std::make_unique<Canvas>(renderer.get(), [this](const Texture& texture) { return Upload(texture); });
 }
 
 void DesktopWindow::SetIcon(const Image& icon) {
@@ -216,20 +220,7 @@ bool DesktopWindow::Present(Picture picture) {
   // A scene's first picture brings several new pages, which take longer to decode than a frame lasts.
   loading.Add(picture);
   if (UploadReady(picture)) return false;
-  constexpr Pixel kBack = Picture::kBackground;
-  SDL_RenderSetClipRect(renderer.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer.get(), kBack.r, kBack.g, kBack.b, kBack.a);
-  SDL_RenderClear(renderer.get());
-  for (const Batch& batch : picture.batches) {
-    const glm::ivec2 corner(batch.clip.min), size(batch.clip.size());
-    const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
-    SDL_RenderSetClipRect(renderer.get(), &clip);
-    SDL_RenderGeometry(renderer.get(), batch.texture ? Upload(*batch.texture) : nullptr,
-                       reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                       static_cast<int>(batch.indices.size()));
-  }
-  SDL_RenderPresent(renderer.get());
+  canvas->Show(shown, picture);
   shown = std::move(picture);
   return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/Picture.h"
 #include "platform/host/Options.h"
 
+class Canvas;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -36,6 +37,7 @@ class DesktopWindow {
 public:
   // Throws if there is no display.
   explicit DesktopWindow(const Options& options);
+  ~DesktopWindow();
   // Makes the renderer, which takes a while: the game's first picture can be started on before. Throws on failure.
   void StartDrawing();
 
@@ -68,6 +70,7 @@ private:
 
   std::shared_ptr<SDL_Window> window;
   std::shared_ptr<SDL_Renderer> renderer;
+  std::unique_ptr<Canvas> canvas;
   Picture shown;
   PageLoads loading;
   // Set by a texture's destruction, from whichever owner lets go of it last.
