@@ -50,6 +50,7 @@ Sprites::Frame ReadFrame(const Json& sprite, const std::shared_ptr<const Texture
 
 std::shared_ptr<const SpriteFrame> SpriteFrame::Decode(std::string_view bytes) {
   const Image image = Image::Decode(bytes);
+  // NOLINTNEXTLINE(performance-no-automatic-move): the pixels load again after the back end frees its copy
   auto texture = std::make_shared<Texture>(Texture{image.width, image.height, [image] { return image; }, nullptr});
   return std::make_shared<SpriteFrame>(SpriteFrame{.texture = std::move(texture), .size = {image.width, image.height}});
 }
