@@ -95,8 +95,8 @@ Image Drawing::Render(float scale) const {
   // The renderer would draw a placed file at its nominal size and blur it up, so it gets finished pixels instead.
   std::string document = text;
   for (const auto& [link, drawing] : placed) {
-    document =
-        Text::Replace(document, "href=\"" + link + "\"", "href=\"" + DataAddress(drawing.Render(scale * 1.5f)) + "\"");
+    document = Text::Replace(document, fmt::format("href=\"{}\"", link),
+                             fmt::format("href=\"{}\"", DataAddress(drawing.Render(scale * 1.5f))));
   }
 
   Image image(static_cast<int>(std::lround(size.x * scale)), static_cast<int>(std::lround(size.y * scale)));
