@@ -30,8 +30,8 @@ public:
   void Add(Owner* owner, Callback callback) {
     Change([](const Handler&) {
       return false;
-    }).push_back({owner->lifeline(), KeyOf(callback), Adapt(owner, callback)});
-  }
+    }).push_back({owner->lifeline(), KeyOf(callback), Adapt(owner, std::move(callback))});
+  }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the list owns the handler's callback
 
   // Replaces every handler with this one.
   template <class Owner, class Callback>
@@ -90,7 +90,7 @@ private:
     } else if constexpr (std::is_invocable_v<Callback&, Args...>) {
       return callback;
     } else {
-      return [callback](Args...) mutable { callback(); };
+      return [callback = std::move(callback)](Args...) mutable { callback(); };
     }
   }
 

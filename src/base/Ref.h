@@ -8,11 +8,14 @@
 using Action = std::function<void()>;
 
 // Tells whether an Object still lives, and may safely outlast it.
+// Its state counts every Lifeline that shares it, the Object's own among them, so it is freed with the last of them.
+// The analyser cannot see that count, and so guesses that it may reach zero while a holder still points there: its
+// reports of a use after free below are false.
 class Lifeline {
 public:
   Lifeline() = default;
   Lifeline(const Lifeline& other) : state(other.state) {
-    if (state) ++state->holders;
+    if (state) ++state->holders;  // NOLINT(clang-analyzer-cplusplus.NewDelete): the other holder keeps it
   }
   Lifeline(Lifeline&& other) noexcept : state(std::exchange(other.state, nullptr)) {}
   Lifeline& operator=(Lifeline other) noexcept {
@@ -20,9 +23,11 @@ public:
     return *this;
   }
   ~Lifeline() {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): only the last holder frees it
     if (state && --state->holders == 0) delete state;
   }
 
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): this holder keeps the state
   bool alive() const { return state && state->alive; }
   bool operator==(const Lifeline&) const = default;
 
@@ -76,6 +81,7 @@ public:
   operator T*() const { return get(); }
   T& operator*() const {
     if (!life.alive()) ThrowDeadRef();
+    // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn): a live handle always has a target
     return *target;
   }
   T* operator->() const { return &**this; }

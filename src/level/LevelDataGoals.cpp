@@ -36,7 +36,8 @@ void Increase(int& counter, int by, int goalTotal, const Event<>& onChange) {
 template <class MakeGem>
 GemList ShuffledQueue(const Counts& counts, MakeGem make) {
   GemList queue;
-  for (const auto& [key, count] : counts) std::generate_n(std::back_inserter(queue), count, [&] { return make(key); });
+  for (const auto& [key, count] : counts)
+    std::generate_n(std::back_inserter(queue), count, [&, kind = key] { return make(kind); });
   ArrayHelper::QVShuffle(queue);
   return queue;
 }

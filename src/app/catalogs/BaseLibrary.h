@@ -59,4 +59,9 @@ public:
 
   // Null for an id that the catalog lacks.
   std::shared_ptr<const Item> GetItem(int id) const { return std::static_pointer_cast<const Item>(GetBaseItem(id)); }
+
+private:
+  // Only Self is built on this, so that Publish's cast to Self holds.
+  Catalog() = default;
+  friend Self;
 };

@@ -119,7 +119,7 @@ void MovieClipLayer::GotoFrame(int frameIndex) {
 
 void MovieClipLayer::ShowTween(int frameIndex) {
   const auto moving = std::ranges::find_if(objects, &LayerObject::IsShown);
-  if (moving == objects.end()) return;
+  if (!tween || moving == objects.end()) return;
   const FrameObject placement = tween->GetObjectOnFrame(frameIndex);
   moving->SetTransform(placement);
   moving->alpha = placement.colorTransform.colorAlphaPercent / 100;

@@ -49,7 +49,7 @@ std::vector<int> StringExtensions::StringToIntArray(std::string_view input, char
 
 std::string StringExtensions::ProcessMacro(std::string input,
                                            const std::vector<std::pair<std::string, std::string>>& macroToValue) {
-  for (const auto& [key, value] : macroToValue) input = Text::Replace(input, "{" + key + "}", value);
+  for (const auto& [key, value] : macroToValue) input = Text::Replace(input, fmt::format("{{{}}}", key), value);
   return input;
 }
 

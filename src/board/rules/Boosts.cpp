@@ -138,7 +138,7 @@ void PlayPanel::ProcessBoostTransformToLine(CellData* targetCell) {
 }
 
 void PlayPanel::StrikeWithWand(CellData* cell, int boostId, Action effect) {
-  FlyWandTo(cell, [=, this] {
+  FlyWandTo(cell, [this, boostId, effect = std::move(effect)] {
     PlaySound("destroy_gem_whip");
     SpendBoost(boostId);
     onHitCell();
@@ -146,7 +146,7 @@ void PlayPanel::StrikeWithWand(CellData* cell, int boostId, Action effect) {
     needSave = true;
     PutWandAway();
   });
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the wand's arrival handler owns the effect
 
 void PlayPanel::ProcessBoostMagicCross(CellData* targetCell) {
   if (HoldsUnshieldedCoin(targetCell)) return;
@@ -202,7 +202,7 @@ void PlayPanel::ShowMagnifier() {
   constexpr float kHandScale = 130, kHeldScale = 0.3f, kHeldColorBombScale = 0.4f;
   const Ref<GemView> view = catchedCell ? ViewOf(catchedCell->gem) : nullptr;
   if (magnifierCursor || !view) return;
-  magnifierCursor = Instantiate(*ContentHelper::instance->specialEffect->boostMovingGemsHand, &view->node());
+  magnifierCursor = Instantiate(*ContentHelper::instance->Effects().boostMovingGemsHand, &view->node());
   magnifierCursor->position = {0, 0, kEffectDepth};
   magnifierCursor->scale = {kHandScale, kHandScale, 1};
 
@@ -319,7 +319,7 @@ void PlayPanel::ActiveFireDrops() {
 
 void PlayPanel::LaunchFireDrop(int index) {
   constexpr float kScale = 100, kTilt = -20, kHeight = 400, kFlightTime = 0.3f;
-  Node& drop = Instantiate(*ContentHelper::instance->specialEffect->boostFireDrops, &node());
+  Node& drop = Instantiate(*ContentHelper::instance->Effects().boostFireDrops, &node());
   fireDrops[index].node = drop;
   drop.name = fmt::format("Fire Drops {}", index + 1);
   drop.scale = {kScale, kScale, 1};

@@ -215,7 +215,7 @@ void PlayPanel::ResumeGame() {
 }
 
 void PlayPanel::Replay(std::optional<std::vector<int>> startBoost) {
-  SceneManager::instance->ShowLevel(level->levelLib, startBoost.value_or(LevelScene::startBoosts));
+  SceneManager::instance->ShowLevel(level->levelLib, std::move(startBoost).value_or(LevelScene::startBoosts));
 }
 
 void PlayPanel::Clear() {

@@ -15,10 +15,10 @@ void Walk(CellData* first, Link next, CellList& cells) {
   }
 }
 
-CellList Line(CellData* origin, Link firstWay, Link secondWay) {
+CellList Line(CellData& origin, Link firstWay, Link secondWay) {
   CellList cells;
-  Walk(origin, firstWay, cells);
-  Walk(origin->*secondWay, secondWay, cells);
+  Walk(&origin, firstWay, cells);
+  Walk(origin.*secondWay, secondWay, cells);
   return cells;
 }
 
@@ -41,8 +41,8 @@ bool HoldsRestingGemOf(const CellData* cell, const ColorPtr& color) {
   return HoldsRestingColoredGem(cell) && ColorLibrary::Compare(cell->gem->color, color);
 }
 
-CellList Column(CellData* origin) { return Line(origin, &CellData::bottomCell, &CellData::topCell); }
-CellList Row(CellData* origin) { return Line(origin, &CellData::leftCell, &CellData::rightCell); }
+CellList Column(CellData* origin) { return Line(*origin, &CellData::bottomCell, &CellData::topCell); }
+CellList Row(CellData* origin) { return Line(*origin, &CellData::leftCell, &CellData::rightCell); }
 
 CellList Cross(CellData* origin) {
   CellList cells = Column(origin);

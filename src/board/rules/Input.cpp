@@ -103,7 +103,7 @@ void PlayPanel::OnPressUp() {
   }
   swapAllowed = false;
   if (!std::exchange(cellClickAllowed, false) || !TakesInput()) return;
-  if (CellAt(PointerOnBoard()) == onDownCell) ProcessCellClick(onDownCell);
+  if (onDownCell && CellAt(PointerOnBoard()) == onDownCell) ProcessCellClick(onDownCell);
 }
 
 void PlayPanel::OnDrag() {

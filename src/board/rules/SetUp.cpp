@@ -74,7 +74,9 @@ void PlayPanel::Load(LevelScene* levelScene, std::shared_ptr<LevelData> levelDat
 }
 
 void PlayPanel::SetupPosition(float x, float y) {
-  if (!Screen::IsPortrait() && RightPanelAnchor) x = RightPanelAnchor->worldPosition().x - width() / 3;
+  // A whole third of the board's width, as the landscape layout has always been placed.
+  const int thirdOfWidth = width() / 3;
+  if (!Screen::IsPortrait() && RightPanelAnchor) x = RightPanelAnchor->worldPosition().x - thirdOfWidth;
   node().SetWorldPosition({x, y, 0});
   playPanelPos = node().worldPosition();
 }

@@ -132,7 +132,10 @@ void PlayPanel::TryHitNextGem(CellList cellsToHit, CellList involvedCells) {
   }
   CellData* cell = std::exchange(*next, nullptr);
   HitGem(cell->gem, cell);
-  allqueue.AddSimple(QueueEnum::NextHit, {kChainInterval, [=, this] { TryHitNextGem(cellsToHit, involvedCells); }});
+  auto hitOn = [this, cellsToHit = std::move(cellsToHit), involvedCells = std::move(involvedCells)] {
+    TryHitNextGem(cellsToHit, involvedCells);
+  };
+  allqueue.AddSimple(QueueEnum::NextHit, {kChainInterval, std::move(hitOn)});
 }
 
 void PlayPanel::TurnIntoRandomLine(GemPtr gem) {

@@ -90,7 +90,7 @@ void CellView::AddTornado() {
 }
 
 void CellView::AddPortal() {
-  const CellContent& content = ContentHelper::instance->cellContent.value();
+  const CellContent& content = ContentHelper::instance->Cells();
   const Prefab& exit = cell->hasPortalColorConverter ? content.outputColorConverterPortal : content.outputPortal;
   node().SetParent(backLayer);
   Node& portal = Instantiate(*(cell->hasPortalInput ? content.inputPortal : exit), &node());

@@ -202,7 +202,8 @@ void GemsLayer::DropDownGem(CellData* targetCell, CellCallback callback, CellDat
   view->Settle();
   GemFallProcessor(
       targetCell->gem, view, targetCell->col * kCellSize, targetCell->row * kCellSize, 0,
-      [=] { Call(callback, callbackCellData); }, PlayPanel::instance->scene)
+      [callback = std::move(callback), callbackCellData] { Call(callback, callbackCellData); },
+      PlayPanel::instance->scene)
       .Start();
 }
 
@@ -212,7 +213,8 @@ void GemsLayer::DropPortalGem(CellData* sourceCell, CellData* targetCell, CellCa
   view.Settle();
   ShowEffect("SpecialEffects/Twinkle", view.node());
   GemPortalFallProcessor(
-      sourceCell, targetCell, &view, std::move(colorTransformFunc), [=] { Call(callback, callbackCellData); },
+      sourceCell, targetCell, &view, std::move(colorTransformFunc),
+      [callback = std::move(callback), callbackCellData] { Call(callback, callbackCellData); },
       PlayPanel::instance->scene)
       .Start();
 }

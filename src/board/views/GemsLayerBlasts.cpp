@@ -28,7 +28,7 @@ void ReportArrival(const GemsLayer::QueueEntry& data, const GemsLayer::CellCallb
   }
 }
 
-const SpecialEffectsContent& Effects() { return ContentHelper::instance->specialEffect.value(); }
+const SpecialEffectsContent& Effects() { return ContentHelper::instance->Effects(); }
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void GemsLayer::ShowColorBombBlast(CellData* startCell, CellData* targetCell, Ce
   ray.rotation = Heading(startCell, targetCell);
   const Vec3 fullSize{cells * BoardSpace::kCellSize / kRayLength, kRayThickness, 1};
   TweenTo<ScaleTween>(ray, fullSize, cells * COLOR_BLAST_TIME_PER_CELL / speedCoef)
-      .onFinished.Add(this, [=, this, &ray] {
+      .onFinished.Add(this, [=, this, &ray, data = std::move(data), callback = std::move(callback)] {
         Destroy(ray);
         AddEffect(Templates::Get("SpecialEffects/RayHit"), BoardSpace::At(targetCell, kBlastDepth), Vec3(1));
         ReportArrival(data, callback, targetCell);
@@ -102,10 +102,11 @@ void GemsLayer::ShowClewBlast(CellData* startCell, const ColorPtr& clewColor, Ce
   clip->Play();
 
   const float seconds = CellData::GetNormalDistance(startCell, targetCell) * CLEW_BLAST_TIME_PER_CELL;
-  TweenTo<PositionTween>(blast, BoardSpace::At(targetCell, kDepth), seconds).onFinished.Add(this, [=] {
-    ReportArrival(data, callback, targetCell);
-    pool().Push(*clip);
-  });
+  TweenTo<PositionTween>(blast, BoardSpace::At(targetCell, kDepth), seconds)
+      .onFinished.Add(this, [=, data = std::move(data), callback = std::move(callback)] {
+        ReportArrival(data, callback, targetCell);
+        pool().Push(*clip);
+      });
 }
 
 void GemsLayer::BlowCoin(CellData* coinCell, int deltaRow, int deltaCol, int destRow, int destCol) {

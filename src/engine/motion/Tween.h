@@ -99,7 +99,7 @@ public:
 //
 //   TweenTo<ScaleTween>(node(), Vec3(1), 0.2f, Curve::Spring()).onFinished.Add(this, &Star::Land);
 template <class Kind>
-Kind& TweenTo(Node& node, decltype(Kind::to) to, float seconds, Curve curve = {}) {
+Kind& TweenTo(Node& node, const decltype(Kind::to)& to, float seconds, Curve curve = {}) {
   for (const Ref<Kind>& earlier : node.FindAll<Kind>()) {
     if (earlier->removeWhenFinished) DestroyNow(earlier.get());
   }

@@ -83,6 +83,7 @@ private:
   template <class T>
   std::vector<T> Column(T Pair::* member) const {
     std::vector<T> column;
+    column.reserve(list.size());
     for (const Pair& pair : list) column.push_back(pair.*member);
     return column;
   }

@@ -232,7 +232,7 @@ void AskBoostWindowController::OnCloseClick() {
 void WindowsManager::ShowAskBoost(BoostItemController* boostItem) {
   // A boost that no offer sells gets no window, and its button lets go.
   const int id = boostItem && boostItem->boostData() ? boostItem->boostData()->id : 0;
-  if (!FindBoost(id) || !MarketLibrary::instance->GetItemByBoostIncludingMarketAction(id)) {
+  if (!boostItem || !FindBoost(id) || !MarketLibrary::instance->GetItemByBoostIncludingMarketAction(id)) {
     Log::Warning("No offer sells the boost {}", id);
     return UnselectBoosts();
   }

@@ -56,7 +56,7 @@ private:
   Ref<Label> titleLabel, description;
   Ref<Grid> conditions;
   bool isReplay = false, isClose = false;
-  int _LastAdvShowed = 0;
+  int _LastAdvShowed = 0;  // NOLINT(bugprone-reserved-identifier): the field's established name
 };
 
 // Asks whether to abandon the level; leaving costs a life.

@@ -47,6 +47,7 @@ void TopPanelController::Load(Json& top, int score) {
   // Most points first, and of equal points the later entry first: the player, added last, leads a tie, as the result
   // counts a tie as first place.
   std::vector<std::pair<int, std::size_t>> order;
+  order.reserve(top.items().size());
   for (std::size_t at = 0; at < top.items().size(); ++at) order.emplace_back(Points(top.items()[at]), at);
   std::ranges::sort(
       order, [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second > b.second; });

@@ -34,6 +34,7 @@ void BaseConditionItem::Follow(std::string icon, int total, Event<Args...>& chan
   item->SetIcon(std::move(icon));
   item->SetTotalValue(total);
   item->SetCurrentValue(current(), true);
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the event's handler owns its copy of the reading
   changed.Add(this, [this, current] {
     if (item) item->SetCurrentValue(current(), true);
   });

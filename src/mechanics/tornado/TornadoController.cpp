@@ -132,6 +132,7 @@ Task TornadoController::MoveStraight(std::vector<Vec2> targets) {
 
 Task TornadoController::Circle() {
   std::vector<float> degreesLeft;
+  degreesLeft.reserve(passengers.size());
   for (const Passenger& passenger : passengers) {
     degreesLeft.push_back(ClockwiseDegrees(Vec2(passenger.picture->position) - centerPoint,
                                            Vec2(BoardSpace::At(passenger.to)) - centerPoint));

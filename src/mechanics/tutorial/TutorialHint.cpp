@@ -434,7 +434,7 @@ Ref<TutorialWUIArrowController> TutorialWUIArrowController::Create(const std::st
   return &controller;
 }
 
-void TutorialWUIArrowController::Remove(Ref<TutorialWUIArrowController> controller) {
+void TutorialWUIArrowController::Remove(const Ref<TutorialWUIArrowController>& controller) {
   if (controller) Destroy(&controller->node());
 }
 

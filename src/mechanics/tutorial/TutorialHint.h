@@ -116,7 +116,7 @@ public:
 
   // None for an empty name, or one that names no node.
   static Ref<TutorialWUIArrowController> Create(const std::string& targetName);
-  static void Remove(Ref<TutorialWUIArrowController> controller);
+  static void Remove(const Ref<TutorialWUIArrowController>& controller);
 
   void Fields(FieldList& fields) override;
   void Load() { OnChangeRotation(Screen::orientation()); }

@@ -76,9 +76,9 @@ CellText::CellText(std::string_view word, int row, int col) : isHole(word == kHo
 
   if (const std::optional<int> color = TakeDigit(word, kColorCount, "a gem's colour")) {
     const auto special = word.empty() ? kColoredGemMarks.end() : kColoredGemMarks.find(word.front());
-    SetGem(special == kColoredGemMarks.end() ? GemLibrary::ID_SIMPLE : special->second);
-    gem->color = *color;
-    gem->isVerticalLine = word.starts_with('|');
+    CustomFillColorStruct& placed = SetGem(special == kColoredGemMarks.end() ? GemLibrary::ID_SIMPLE : special->second);
+    placed.color = *color;
+    placed.isVerticalLine = word.starts_with('|');
     if (special != kColoredGemMarks.end()) word.remove_prefix(1);
   }
   while (!word.empty()) {
@@ -121,12 +121,13 @@ void CellText::ReadMark(char mark, std::string_view& rest) {
   }
 }
 
-void CellText::SetGem(int kind) {
+CustomFillColorStruct& CellText::SetGem(int kind) {
   if (gem) throw Error("a cell has one gem at most");
-  gem.emplace();
-  gem->row = cell.row;
-  gem->col = cell.col;
-  gem->gem = kind;
+  CustomFillColorStruct& placed = gem.emplace();
+  placed.row = cell.row;
+  placed.col = cell.col;
+  placed.gem = kind;
+  return placed;
 }
 
 bool CellText::Has(int element) const { return Contains(cell.elements, element); }

@@ -22,7 +22,7 @@ struct CellText {
 
 private:
   void ReadMark(char mark, std::string_view& rest);
-  void SetGem(int kind);
+  CustomFillColorStruct& SetGem(int kind);
 };
 
 // The element ids of each family, by the number of layers less one.

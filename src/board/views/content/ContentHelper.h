@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/Error.h"
 #include "board/views/content/BoardContent.h"
 
 // The registry of the board's art. It outlives the scenes, and so do the pooled clips that are parked under its node.
@@ -27,11 +28,20 @@ public:
   std::optional<CellContent> cellContent;
   std::optional<MovableGarbageContent> movableGarbageContent;
   std::optional<AntilineGarbageContent> antilineGarbageContent;
+  // The same, or a clear error before Init.
+  SpecialEffectsContent& Effects() { return Loaded(specialEffect); }
+  CellContent& Cells() { return Loaded(cellContent); }
 
 protected:
   void OnCreate() override;
 
 private:
+  template <class Content>
+  static Content& Loaded(std::optional<Content>& content) {
+    if (!content) throw Error("the board's art is used before it is set up");
+    return *content;
+  }
+
   std::map<int, ColorContent> colorDict;
   std::map<int, RuneContent> runeDict;
 };

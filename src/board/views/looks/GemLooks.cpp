@@ -115,7 +115,8 @@ BaseGemViewState::Ptr BombGemViewState::TransformOut() {
 }
 
 void SecondaryBombGemViewState::TransformFromBomb(GemView& shownOn, GemPtr shownGem) {
-  BaseGemViewState::Load(std::move(shownGem), shownOn);
+  // Only takes the gem over, past the simple look's load: the view already shows the bomb, which that would rebuild.
+  BaseGemViewState::Load(std::move(shownGem), shownOn);  // NOLINT(bugprone-parent-virtual-call)
   Part("bomb").Get<ScaleTween>().Restart();
 }
 
@@ -160,13 +161,14 @@ BaseGemViewState::Ptr ColorBombGemViewState::TransformOut() {
 }
 
 void SecondaryColorBombGemViewState::TransformInFromColorBomb(GemView& shownOn, GemPtr shownGem) {
-  BaseGemViewState::Load(std::move(shownGem), shownOn);
+  // Only takes the gem over, past the simple look's load: the view already shows the colour bomb.
+  BaseGemViewState::Load(std::move(shownGem), shownOn);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void CoinGemViewState::Load(GemPtr shownGem, GemView& shownOn) {
   BaseGemViewState::Load(std::move(shownGem), shownOn);
   Hide("gem");
-  magicWave = Instantiate(*ContentHelper::instance->specialEffect.value().boostMagicWave, &view->node());
+  magicWave = Instantiate(*ContentHelper::instance->Effects().boostMagicWave, &view->node());
   magicWave->position = {0, 10, 0};
 }
 
