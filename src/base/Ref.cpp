@@ -2,6 +2,10 @@
 
 #include "base/Error.h"
 
+void Lifeline::Release() noexcept {
+  if (--state->holders == 0) delete state;
+}
+
 const Object* Forever() {
   static const Object forever;
   return &forever;
