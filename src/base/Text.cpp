@@ -42,6 +42,22 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
   return Join(Split(text, from), to);
 }
 
+std::string EscapeMarkup(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += "&quot;"; break;
+      case '\'': escaped += "&#39;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
 std::u32string Decode(std::string_view text) {
   constexpr char32_t kMalformed = 0xFFFD, kLast = 0x10FFFF;
   std::u32string characters;

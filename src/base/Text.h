@@ -33,6 +33,9 @@ std::optional<Number> Parse(std::string_view text) {
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 
+// Text that markup shows as it stands: "&", "<", ">" and both quotes become entities.
+std::string EscapeMarkup(std::string_view text);
+
 // Percent-encodes everything but letters, digits and "-._~".
 std::string UrlEncode(std::string_view text);
 std::string UrlDecode(std::string_view text);

@@ -13,6 +13,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "platform/Environment.h"
 #include "platform/Preferences.h"
 #include "support/Fixtures.h"
 
@@ -125,6 +126,18 @@ TEST_F(Console, ShowsOneKindAtATime) {
   EXPECT_EQ(console->_fullscreenWarningCountLabel->text(), "1");
 }
 
+TEST_F(Console, ATappedEntryShowsItsStackTrace) {
+  Tolerate("broken");
+  Log::Error("broken");
+  Log::Info("plain");
+  console->FullscreenBtnAction();
+  ASSERT_EQ(console->items().size(), 2u);
+  console->items()[0]->button->onClick();
+  EXPECT_THAT(console->_stackTraceField->text(), testing::Not(testing::IsEmpty()));
+  console->items()[1]->button->onClick();
+  EXPECT_EQ(console->_stackTraceField->text(), "") << "a plain line has no stack trace";
+}
+
 TEST(ConsoleItem, CutsLongMessagesBetweenCharacters) {
   const std::string ascii(250, 'a');
   EXPECT_EQ(ConsoleItem::Strip(ascii), std::string(200, 'a'));
@@ -137,14 +150,35 @@ TEST(ConsoleItem, CutsLongMessagesBetweenCharacters) {
 }
 
 TEST_F(Console, SendsNothingWithoutAnAddress) {
+  Receiver receiver;
+  RemoteDebug::port = receiver.port;
   Log::Warning("x");
   RemoteDebug::SendMessageToApp("y");
   EXPECT_FALSE(RemoteDebug::IsConnected());
+  // Once an address is stored, the receiver hears the connection and the next line first: nothing went out before.
+  Service<Preferences>().Set(RemoteDebug::kAddressKey, "127.0.0.1");
+  RemoteDebug::SendMessageToApp("z");
+  EXPECT_THAT(receiver.Next(), testing::HasSubstr("Connected to 127.0.0.1"));
+  EXPECT_EQ(receiver.Next(), "z");
+}
+
+class HtmlLogFile : public EngineTest {};
+
+TEST_F(HtmlLogFile, IsTitledWithTheProductName) {
+  Service<Environment>().settings.Set("productName", "Mine");
+  FileAutologger logger;
+  logger.Start();
+  const std::filesystem::path file = logger.logFullPath;
+  EXPECT_EQ(file.parent_path().filename(), "Logs");
+  EXPECT_THAT(file.filename().string(), testing::StartsWith("Log for Mine v"));
+  EXPECT_THAT(Files::Read(file), testing::HasSubstr("<title>Mine v"));
 }
 
 TEST(HtmlLog, NamesItsFileByTheLocalTime) {
   // 09:05:03 on 17 December 2026.
   EXPECT_EQ(FileAutologger::FileName("Lindwood v1.0", 1797498303), "Log for Lindwood v1.0 at 17.12.26 9h5m3s.html");
+  // The last second of a leap day, in a year whose two digits are both 0.
+  EXPECT_EQ(FileAutologger::FileName("L", 951868799), "Log for L at 29.02.00 23h59m59s.html");
 }
 
 TEST(HtmlLog, WritesMessagesAsText) {
@@ -183,12 +217,13 @@ TEST(RichText, ColoursItsRuns) {
 
 class Diagnostics : public EngineTest {};
 
-TEST_F(Diagnostics, ReadTheFrameRateOnlyOnceFramesWereCounted) {
+TEST_F(Diagnostics, ReadsTheFrameRateAtOnceAndThenEachPeriod) {
   auto& fps = Instantiate("DevHud/Widgets/Fps").Get<FpsWidget>();
-  fps.TakeReading();
-  EXPECT_EQ(fps._fpsText->text(), "FPS") << "no reading is made of no frames";
+  EXPECT_EQ(fps._fpsText->text(), "NaN") << "the first reading has no frames to count";
+  EXPECT_EQ(fps._fpsText->color.g, 0);
   Do("wait 0.6");
-  EXPECT_EQ(fps._fpsText->text(), "60.0 FPS");
+  EXPECT_EQ(fps._fpsText->text(), "60.0");
+  EXPECT_EQ(fps._fpsText->color.g, 1);
   for (const auto& [rate, green] : {std::pair{30.f, 1.f}, {10.5f, 0.922f}, {10.f, 0.f}, {0.f, 0.f}})
     EXPECT_FLOAT_EQ(FpsWidget::ColorOf(rate).g, green) << rate;
   EXPECT_EQ(HeapWidget::Reading(37u << 20 | 1000), "37Mb");
@@ -219,6 +254,7 @@ TEST_F(Console, TheLogWindowHearsEveryMessage) {
   ASSERT_FALSE(window.entries().empty());
   EXPECT_EQ(window.entries().back().message, "careful");
   EXPECT_EQ(window.rect().max, Screen::size()) << "it stands in the bottom right corner";
+  EXPECT_EQ(window.ButtonFontSize(), 30);
 
   // A tap on its top strip leaves it where it is; a tap on its first button fills the screen.
   const Rect placed = window.rect();
@@ -232,12 +268,13 @@ TEST_F(Console, TheLogWindowHearsEveryMessage) {
 TEST_F(Console, ConnectsToTheAddressTypedAndKeepsIt) {
   Receiver receiver;
   RemoteDebug::port = receiver.port;
+  Service<Environment>().settings.Set("productName", "Mine");
   auto& widget = Instantiate("DevHud/Widgets/Remote").Get<RemoteWidget>();
   widget._ipInputField->SetText("127.0.0.1");
   widget.ConnectButtonClick();
   // The console forwards the sender's own word first.
   EXPECT_EQ(receiver.Next(), fmt::format("<font color=\"green\">Connected to 127.0.0.1:{}</font><br>", receiver.port));
-  EXPECT_THAT(receiver.Next(), testing::StartsWith("Lindwood (and, v"));
+  EXPECT_THAT(receiver.Next(), testing::StartsWith("Mine (and, v"));
   EXPECT_EQ(Service<Preferences>().Get(RemoteDebug::kAddressKey), "127.0.0.1");
   Log::Info("after");
   EXPECT_EQ(receiver.Next(), "<font color=\"green\">after</font><br>");

@@ -163,6 +163,12 @@ TEST_F(Hud, AWinWidgetLeftOpenDoesNothingOnTheMap) {
 TEST_F(Hud, ABombExplosionSetsOffTheFirstBomb) {
   Do("level 1");
   LevelData& level = *LevelScene::levelData();
+  // Without a timer bomb the level stays as it is.
+  const int moves = level.turnLeftCount;
+  LevelFailWidget::LoseByBomb();
+  Do("wait 0.5\nexpect /windows lacks \"AdditionalMovesWindowController\"");
+  EXPECT_EQ(level.turnLeftCount, moves);
+
   GemList bombs;
   for (const int turns : {3, 5}) {
     bombs.push_back(std::make_shared<GemData>());
@@ -172,6 +178,7 @@ TEST_F(Hud, ABombExplosionSetsOffTheFirstBomb) {
   LevelFailWidget::LoseByBomb();
   EXPECT_EQ(bombs[0]->turnsTillExplosion, 0);
   EXPECT_EQ(bombs[1]->turnsTillExplosion, 2);
+  Do("until /windows has \"AdditionalMovesWindowController\"");
 }
 
 TEST_F(Hud, LevelsUpAndDownWithTheSaveFollowing) {

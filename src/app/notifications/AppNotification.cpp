@@ -22,10 +22,6 @@ std::string FilePath() {
   return FileManager::GetPersistentDataPath() + "/VK_NOTIFICATION/" + AppNotification::dataName;
 }
 
-std::string Escape(std::string_view text) {
-  return Text::Replace(Text::Replace(Text::Replace(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
-}
-
 // None if the entry is incomplete.
 std::optional<VKNotification> ReadEntry(const Xml& entry) {
   VKNotification request;
@@ -54,7 +50,7 @@ void AppNotification::CreateXml() {
   for (const auto& [request] : notificationArray) {
     document += "  <vkNotification>";
     for (const auto& [name, member] : kElements)
-      document += fmt::format("<{0}>{1}</{0}>", name, Escape(request.*member));
+      document += fmt::format("<{0}>{1}</{0}>", name, Text::EscapeMarkup(request.*member));
     document += "</vkNotification>\n";
   }
   Files::Write(FilePath(), document + "</NotificationData>\n");

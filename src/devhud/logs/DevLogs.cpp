@@ -7,47 +7,19 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "app/io/FileManager.h"
 #include "app/native/DeviceInfo.h"
 #include "base/Files.h"
 #include "base/Service.h"
+#include "base/Text.h"
 #include "platform/Clock.h"
+#include "platform/Environment.h"
 #include "platform/Preferences.h"
 
-namespace {
-
-constexpr const char* kProductName = "Lindwood";
-constexpr double kSecondsPerDay = 86400;
-
-struct CivilTime {
-  int year, month, day, hour, minute, second;
-};
-
-// Local seconds since 1970 as a calendar date and time.
-CivilTime Civil(double localSeconds) {
-  const auto seconds = static_cast<long long>(std::floor(localSeconds));
-  long long days = seconds / static_cast<long long>(kSecondsPerDay);
-  long long rest = seconds - days * static_cast<long long>(kSecondsPerDay);
-  if (rest < 0) {
-    rest += static_cast<long long>(kSecondsPerDay);
-    --days;
-  }
-  days += 719468;
-  const long long era = (days >= 0 ? days : days - 146096) / 146097;
-  const long long dayOfEra = days - era * 146097;
-  const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const long long shifted = (5 * dayOfYear + 2) / 153;
-  const int day = static_cast<int>(dayOfYear - (153 * shifted + 2) / 5 + 1);
-  const int month = static_cast<int>(shifted < 10 ? shifted + 3 : shifted - 9);
-  const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
-  return {
-      year, month, day, static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60)};
-}
-
-}  // namespace
+std::string ProductName() { return Service<Environment>().Setting("productName").AsText(); }
 
 FileAutologger& FileAutologger::Instance() {
   static FileAutologger logger;
@@ -55,25 +27,12 @@ FileAutologger& FileAutologger::Instance() {
 }
 
 std::string FileAutologger::FileName(const std::string& title, double localSeconds) {
-  const CivilTime at = Civil(localSeconds);
-  return fmt::format("Log for {} at {:02}.{:02}.{:02} {}h{}m{}s.html", title, at.day, at.month, at.year % 100, at.hour,
-                     at.minute, at.second);
-}
-
-std::string FileAutologger::Escape(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\'': escaped += "&#39;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
+  // The seconds are already local, so the calendar of UTC reads them as they stand.
+  const auto seconds = static_cast<std::time_t>(std::floor(localSeconds));
+  std::tm at{};
+  gmtime_r(&seconds, &at);
+  return fmt::format("Log for {} at {:02}.{:02}.{:02} {}h{}m{}s.html", title, at.tm_mday, at.tm_mon + 1,
+                     at.tm_year % 100, at.tm_hour, at.tm_min, at.tm_sec);
 }
 
 const char* FileAutologger::GetColor(LogKind kind) {
@@ -87,12 +46,12 @@ const char* FileAutologger::GetColor(LogKind kind) {
 }
 
 void FileAutologger::Start() {
-  const std::string title = fmt::format("{} v{}", kProductName, DeviceInfo::BundleVersion());
+  const std::string title = fmt::format("{} v{}", ProductName(), DeviceInfo::BundleVersion());
   const std::string path =
       FileManager::GetPersistentDataPath() + "/Logs/" + FileName(title, Service<Clock>().LocalSeconds());
   Files::Write(path, fmt::format("<!DOCTYPE html><html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
                                  "charset=utf-8\" /><title>{}</title></head><body>",
-                                 Escape(title)));
+                                 Text::EscapeMarkup(title)));
   logFullPath = path;
   Log::Info("Log file created at path: {}", path);
   Log::onMessage.Add(
@@ -105,7 +64,7 @@ void FileAutologger::WriteToFile(const std::string& msg, const std::string& stac
     Files::Append(logFullPath,
                   fmt::format("<p><font color=\"{}\"><b>[MESSAGE]</b><br>{}<font><br><font color=\"808080\"><b>[STACK "
                               "TRACE]</b><br>{}</font></p>",
-                              GetColor(type), Escape(msg), Escape(stackTrace)));
+                              GetColor(type), Text::EscapeMarkup(msg), Text::EscapeMarkup(stackTrace)));
   } catch (const std::exception& failure) {
     // A file that cannot be written is given up, so that every later message does not fail the same way.
     logFullPath.clear();
@@ -115,14 +74,7 @@ void FileAutologger::WriteToFile(const std::string& msg, const std::string& stac
 
 std::string RemoteDebug::ToAscii(std::string_view text) {
   std::string ascii;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80) {
-      ascii += static_cast<char>(byte);
-    } else if (byte >= 0xC0 || i == 0) {
-      ascii += '?';  // The first byte of a character; the bytes that follow it add nothing.
-    }
-  }
+  for (const char32_t character : Text::Decode(text)) ascii += character < 0x80 ? static_cast<char>(character) : '?';
   return ascii;
 }
 

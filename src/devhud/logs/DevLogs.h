@@ -8,6 +8,9 @@
 // The outlets of the log that serve developers: an HTML file of every message, and log lines sent as datagrams to a
 // developer's machine.
 
+// The game's name, as the build's settings give it.
+std::string ProductName();
+
 // Writes every message of a development run into an HTML file of the data folder. One for the run.
 class FileAutologger : public Object {
 public:
@@ -15,8 +18,6 @@ public:
 
   // "Log for Lindwood v1.0 at 17.12.26 9h5m3s.html" for a start at 09:05:03 on 17 December 2026, local time.
   static std::string FileName(const std::string& title, double localSeconds);
-  // The markup may not come from a message: a server's reply or a friend's name is shown as text.
-  static std::string Escape(std::string_view text);
   static const char* GetColor(LogKind kind);
 
   // Creates the file, emptied, and writes every later message into it.

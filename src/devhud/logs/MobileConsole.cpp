@@ -21,8 +21,7 @@ namespace {
 constexpr const char* kAnchorNames[] = {"top",    "topLeft",    "topRight", "left",       "right",
                                         "center", "bottomLeft", "bottom",   "bottomRight"};
 constexpr const char* kFont = "fonts/Comfortaa-Bold.ttf";
-// The button text is 30 pixels on a phone about 1920 across, which is 20 points of this screen.
-constexpr float kFontSize = 16, kButtonFontSize = 20, kDragStrip = 100, kSettingsSpace = 30, kTabletInches = 6;
+constexpr float kFontSize = 16, kDragStrip = 100, kSettingsSpace = 30, kTabletInches = 6;
 
 ImVec4 ToImGui(Color color) { return {color.r, color.g, color.b, color.a}; }
 // Entries that collapse into one: the same message, stack trace and kind.
@@ -110,6 +109,12 @@ void MobileConsole::OnDestroy() {
   Log::onMessage.Remove(this);
   if (context) ImGui::DestroyContext(context);
   context = nullptr;
+}
+
+float MobileConsole::ButtonFontSize() const {
+  if (!context) return 0;
+  ImGui::SetCurrentContext(context);
+  return ImGui::GetIO().Fonts->Fonts[1]->FontSize;
 }
 
 void MobileConsole::ConsoleLog(const std::string& logString, const std::string& stackTrace, LogKind type) {

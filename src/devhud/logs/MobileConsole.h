@@ -28,6 +28,7 @@ public:
   static constexpr float version = 0.02f;
   static constexpr int windowID = 5456;
   static constexpr int kAutoClearLimit = 1000;
+  static constexpr float kButtonFontSize = 30;
 
   // The window's rectangle for an anchor, in screen points from the top left; empty for an unknown anchor.
   static Rect PlaceByAnchor(Anchor anchor, Vec2 screen, Vec2 size);
@@ -40,6 +41,8 @@ public:
   void ConsoleLog(const std::string& logString, const std::string& stackTrace, LogKind type);
   const std::vector<logStruct>& entries() const { return logResults; }
   const Rect& rect() const { return consoleRect; }
+  // The size of the buttons' letters, as the window's fonts were made.
+  float ButtonFontSize() const;
 
   Vec2 winSize{200, 110};
   Anchor anchor = Anchor::BottomRight;

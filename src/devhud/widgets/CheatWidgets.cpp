@@ -220,14 +220,14 @@ void LevelFailWidget::LoseByTurns() {
 }
 
 void LevelFailWidget::LoseByBomb() {
+  // Without a timer bomb on the board there is nothing to set off.
   const Ref<LevelData> levelData = LevelScene::levelData();
-  if (!levelData) return;
+  if (!levelData || levelData->TimerBombs().empty()) return;
   const BoostPtr boost = BoostLibrary::instance
                              ? BoostLibrary::instance->GetItem(BoostLibrary::ID_ADDITIONAL_TURN_AFTER_LOSE_BOMB)
                              : nullptr;
   // The first bomb of the level's list goes off; the others come as much closer.
-  if (!levelData->TimerBombs().empty())
-    levelData->DecrementTimerBombsTurns(levelData->TimerBombs().front()->turnsTillExplosion);
+  levelData->DecrementTimerBombsTurns(levelData->TimerBombs().front()->turnsTillExplosion);
   if (!WindowsManager::instance) return;
   WindowsManager::instance->ShowAdditionalMoves(levelData.get(), boost, [boost] {
     if (boost && PlayPanel::instance) PlayPanel::instance->restoreTimerBombs();

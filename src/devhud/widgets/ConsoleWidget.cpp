@@ -1,6 +1,7 @@
 #include "devhud/widgets/ConsoleWidget.h"
 
 #include "app/util/QVExtension.h"
+#include "base/Text.h"
 #include "devhud/controls/Controls.h"
 #include "devhud/logs/DevLogs.h"
 #include "engine/templates/Fields.h"
@@ -10,18 +11,6 @@
 
 REGISTER_COMPONENT(ConsoleItemView);
 REGISTER_COMPONENT(ConsoleWidget);
-
-namespace {
-
-// The length in bytes of the UTF-8 character that starts with this byte, and its length in UTF-16 units.
-std::pair<size_t, int> CharacterAt(std::string_view text, size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  size_t bytes = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  bytes = std::min(bytes, text.size() - at);
-  return {bytes, bytes == 4 ? 2 : 1};
-}
-
-}  // namespace
 
 ConsoleItem::ConsoleItem(std::string message, std::string stackTrace, EConsoleType type, const OutputColor& colors)
     : _message(std::move(message)), _stripMessage(Strip(_message)), _stackTrace(std::move(stackTrace)) {
@@ -41,15 +30,15 @@ ConsoleItem::ConsoleItem(std::string message, std::string stackTrace, EConsoleTy
 }
 
 std::string ConsoleItem::Strip(std::string_view message, int limit) {
-  size_t at = 0;
-  int units = 0;
-  while (at < message.size()) {
-    const auto [bytes, width] = CharacterAt(message, at);
-    if (units + width > limit) break;
-    units += width;
-    at += bytes;
+  std::u32string characters = Text::Decode(message);
+  size_t kept = 0;
+  // A character outside the basic plane takes two units.
+  for (int units = 0; kept < characters.size(); ++kept) {
+    units += characters[kept] > 0xFFFF ? 2 : 1;
+    if (units > limit) break;
   }
-  return std::string(message.substr(0, at));
+  characters.resize(kept);
+  return Text::Encode(characters);
 }
 
 void ConsoleWidget::Fields(FieldList& fields) {
@@ -153,8 +142,7 @@ void ConsoleWidget::AddItemAsync(const ConsoleItem& item) {
       view.button->onClick.Add(this, [this, target = Ref<ConsoleItemView>(&view)] {
         if (!target) return;
         _lastClickedItemView = target;
-        ShowFullLogDescription(target->item->StackTrace().empty() ? target->item->Message()
-                                                                  : target->item->StackTrace());
+        ShowFullLogDescription(target->item->StackTrace());
       });
     }
     made.SetActive(!FilteredOut(item.Type()));

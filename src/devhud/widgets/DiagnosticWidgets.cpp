@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <cmath>
+
 #include "app/native/DeviceInfo.h"
 #include "base/Service.h"
 #include "devhud/logs/DevLogs.h"
@@ -33,7 +35,8 @@ Color FpsWidget::ColorOf(float fps) {
 }
 
 void FpsWidget::Initialize() {
-  if (_fpsText) _fpsText->SetText("FPS");
+  // The first reading comes before any frame was counted, so it is no number and shows red.
+  TakeReading();
   Every("reading", frequency, frequency, [this] { TakeReading(); });
 }
 
@@ -47,11 +50,10 @@ void FpsWidget::Draw() {
 }
 
 void FpsWidget::TakeReading() {
-  if (_frames == 0) return;
   const float fps = _accum / static_cast<float>(_frames);
   _color = ColorOf(fps);
   if (_fpsText) {
-    _fpsText->SetText(fmt::format("{:.1f} FPS", fps));
+    _fpsText->SetText(std::isnan(fps) ? "NaN" : fmt::format("{:.1f}", fps));
     _fpsText->color = _color;
   }
   _accum = 0;
@@ -105,6 +107,6 @@ void RemoteWidget::ConnectButtonClick() {
   RemoteDebug::CloseConnection();
   RemoteDebug::ConnectToServer(address);
   RemoteDebug::SendMessageToApp(
-      fmt::format("Lindwood ({}, v{}) connected", DeviceInfo::Platform(), DeviceInfo::BundleVersion()));
+      fmt::format("{} ({}, v{}) connected", ProductName(), DeviceInfo::Platform(), DeviceInfo::BundleVersion()));
   CloseWidget();
 }

@@ -12,7 +12,7 @@ class Button;
 class Label;
 class TextInput;
 
-// The frame rate, averaged over each period. No reading is shown before a frame has been counted.
+// The frame rate, averaged over each period.
 class FpsWidget : public HUDWidget {
 public:
   void Fields(FieldList& fields) override { fields("frequency", frequency)("text", _fpsText); }
