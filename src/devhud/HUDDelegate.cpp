@@ -85,8 +85,8 @@ void HUDDelegate::OpenOrClose() {
     if (preferences.openBtnImgs.size() > 1) preferences.openBtn->SetNormalSprite(preferences.openBtnImgs[1]);
   }
   if (menu) menu->SetActive(true);
-  // The ring is drawn anew at every opening: what a node shows depends on the scene, which may have changed.
-  RedrawNodes();
+  // The top menu is drawn at the first opening; later openings show the ring as it was left.
+  if (!_isInited) ShowHUDRoot("Root", rootNodes);
   OnShowEvent();
 }
 

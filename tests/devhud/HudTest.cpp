@@ -92,14 +92,19 @@ TEST_F(Hud, OpensAFolderAndGoesBackOneMenuAtATime) {
   EXPECT_EQ(RingNames(), (std::vector<std::string>{"Hacks", "System"}));
 }
 
-TEST_F(Hud, ReopensOnTheMapWithoutTheLevelsNodes) {
+TEST_F(Hud, ReopensOnTheRingItWasClosedOn) {
   OnTheMap();
   Do("level 2");
   OpenWidget("LevelWin");
   Do("tap DevHud/Open");
   EXPECT_FALSE(HUDDelegate::Instance->isPresented());
+  // A scene change while closed leaves the ring alone: the level's nodes are still there on the map.
   SceneManager::instance->ShowMap();
   Do("until /scene \"MapScene\"\nuntil /busy false\ntap DevHud/Open");
+  EXPECT_THAT(RingNames(), testing::Contains("LevelWin"));
+  EXPECT_THAT(RingNames(), testing::Not(testing::Contains("LevelUp")));
+  // The centre goes back to the top, and the folder opened anew is the map's.
+  Do("tap Menu/Ring\ntap Ring/Hacks");
   EXPECT_THAT(RingNames(), testing::Not(testing::Contains("LevelWin")));
   EXPECT_THAT(RingNames(), testing::Contains("LevelUp"));
 }
