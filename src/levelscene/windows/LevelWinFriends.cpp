@@ -86,10 +86,10 @@ void LevelWinWindowController::OnAuthComplete(bool profileChange) {
 void LevelWinWindowController::OnTopGet(QVSAPI::ResponseStatus status, const std::string& reply) {
   if (topPanel) topPanel->node().SetActive(false);
   const Json response = ResponseOf(status, reply);
-  // A top that cannot be read is no top: nothing to show, and nothing to tell.
-  if (!response.exists()) return SetShare(false);
   const Json& data = response.Path("data");
-  friendsTopArray = data.IsArray() ? data : Json::Array();
+  // A top that cannot be read, or is not a list, is no top: nothing to show, and nothing to tell.
+  if (!data.IsArray()) return SetShare(false);
+  friendsTopArray = data;
   if (topPanel) topPanel->node().SetActive(true);
   if (isVisible) ShowResult();
   if (topPanel) topPanel->Load(*friendsTopArray, score);

@@ -35,6 +35,6 @@ private:
   std::array<Ref<Node>, kPlaces> placeTransforms;
   int activeBoardCount = 0;
   Vec2 goldPosV{0, 0}, silverPosV{0, -140}, bronzePosV{0, -280}, bluePosV{0, -420}, togglePosV{-50, -530};
-  Vec2 goldPosH{-602, -650}, silverPosH{-462, -650}, bronzePosH{-322, -650}, bluePosH{-182, -650},
-      togglePosH{-480, -765};
+  Vec2 goldPosH{-602, -630}, silverPosH{-462, -630}, bronzePosH{-322, -630}, bluePosH{-182, -630},
+      togglePosH{-480, -745};
 };
