@@ -25,8 +25,6 @@ namespace {
 
 constexpr float kChampionsMargin = 50;
 
-int Points(const Json& entry) { return Text::Parse<int>(entry.Path("point").TextOr("")).value_or(0); }
-
 std::string Translated(const char* key) { return LocaleManager::instance().GetItem(key); }
 
 template <class Plate>
@@ -42,7 +40,7 @@ void ShowFriend(Node& panel, const char* place, const Json* entry) {
   const std::string pid = entry->Path("pid").TextOr("");
   const auto known = FriendsManager::GetBySocialId(pid);
   if (!known) Log::Info("Friend {} not found!", pid);
-  PlateOf<FriendScorePanel>(panel, place).initialize(known.get(), Points(*entry));
+  PlateOf<FriendScorePanel>(panel, place).initialize(known.get(), TopPanelController::Points(*entry));
 }
 
 // The reply's "response", or absent when the reply cannot be read or holds an error.
@@ -175,7 +173,7 @@ void LevelWinWindowController::ShowTopPanel() {
     inserted = true;
   };
   for (const Json& entry : friendsTopArray->items()) {
-    const int points = Points(entry);
+    const int points = TopPanelController::Points(entry);
     if (!inserted && own >= points) loadPlayer();
     const std::string id = entry.Path("pid").TextOr("");
     if (const auto known = FriendsManager::GetBySocialId(id); place <= 2 && known) {

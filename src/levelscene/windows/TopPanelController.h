@@ -17,6 +17,9 @@ public:
 
   void Fields(FieldList& fields) override;
 
+  // The points of an entry of the top; 0 when they are not a number.
+  static int Points(const Json& entry);
+
   // Puts the player's own entry into `top`, which stays the window's, and fills the places from a copy.
   void Load(Json& top, int score);
   void RepositionItems(ScreenOrientation orientation);
