@@ -7,7 +7,6 @@
 #include "app/texts/LocaleManager.h"
 #include "app/view/ViewHelpers.h"
 #include "base/Log.h"
-#include "base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
