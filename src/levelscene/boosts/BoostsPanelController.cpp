@@ -70,7 +70,12 @@ void BoostsPanelController::OnCreate() {
   }
   if (_rightTopBtn) _rightTopBtn->OnPressDown(this, [this] { Scroll(1); });
   if (_leftBottomBtn) _leftBottomBtn->OnPressDown(this, [this] { Scroll(-1); });
-  if (_scroll) _scroll->onStopped.Add(this, &BoostsPanelController::MovementFinished);
+  if (_scroll) {
+    _scroll->onStopped.Add(this, [this] {
+      hasScrolled = true;
+      MovementFinished();
+    });
+  }
   UpdateArrors();
 }
 
@@ -215,8 +220,7 @@ void BoostsPanelController::UpdateArrors() {
   const bool scrolls = _staticBoostsObjects.size() > kBoostsWithoutScroll;
   if (_scroll) _scroll->SetEnabled(scrolls);
   if (_leftBottomBtn) EnableArror(*_leftBottomBtn, scrolls);
-  if (_rightTopBtn) EnableArror(*_rightTopBtn, scrolls);
-  if (scrolls) MovementFinished();
+  if (_rightTopBtn) EnableArror(*_rightTopBtn, scrolls && Screen::orientation() == ScreenOrientation::Portrait);
 }
 
 void BoostsPanelController::EnableArror(Button& btn, bool isEnable) {
@@ -229,9 +233,10 @@ void BoostsPanelController::EnableArror(Button& btn, bool isEnable) {
   btn.pressedSprite = sprite;
 }
 
-// An arrow is on while there is more to see its way.
+// Once the bar has scrolled, an arrow is on while there is more to see its way. Until then the arrows keep what
+// the bar was built with.
 void BoostsPanelController::MovementFinished() {
-  if (!_scroll || !_scroll->enabled() || !_scroll->content) return;
+  if (!hasScrolled || !_scroll || !_scroll->enabled() || !_scroll->content) return;
   const float offset = _scroll->springTarget().value_or(_scroll->offset());
   const float forward = kTowardsRightOrTop;
   const float step = std::max(scrollStep, kArrowTolerance);

@@ -60,6 +60,7 @@ private:
   Prefab boostTemplate;
   Ref<ScrollView> _scroll;
   float scrollStep = 0;
+  bool hasScrolled = false;  // A scroll of the bar has come to rest.
   Ref<Button> _rightTopBtn, _leftBottomBtn;
   std::vector<int> boostsData;
   Ref<BoostItemController> currentBoost;

@@ -37,14 +37,12 @@ void DailyBonusDropItem::Load(const LifeDropItem& life) {
 }
 
 bool DailyBonusDropItem::Load(const BoostDropItem& boost) {
-  for (const BoostPtr& record : BoostLibrary::instance->items) {
-    if (record->id != boost.libItem || record->getSpriteName().empty()) continue;
-    boostIcon->SetSprite(record->getSpriteName());
-    boostIcon->node().SetActive(true);
-    count->SetText(std::to_string(boost.count));
-    return true;
-  }
-  return false;
+  const BoostPtr record = BoostLibrary::instance->GetItem(boost.libItem);
+  if (!record || record->getSpriteName().empty()) return false;
+  boostIcon->SetSprite(record->getSpriteName());
+  boostIcon->node().SetActive(true);
+  count->SetText(std::to_string(boost.count));
+  return true;
 }
 
 void BonusReceivedWindowController::Fields(FieldList& fields) {

@@ -46,13 +46,6 @@ void UnselectBoosts() {
   if (const auto bar = Scene::Find<BoostsPanelController>()) bar->UnactiveAll();
 }
 
-BoostPtr FindBoost(int id) {
-  for (const BoostPtr& boost : BoostLibrary::instance->items) {
-    if (boost->id == id) return boost;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 // ---- The ask-boost window
@@ -70,7 +63,7 @@ void AskBoostWindowView::LoadBoostInfo(const BoostLibItem& boostLibItem, const M
   boostIcon->SetSprite(boostLibItem.getSpriteName());
   int count = 0;
   for (const BoostDropItem& item : marketLib.drops.GetBoostItems()) count += item.count;
-  boostCount->SetText("x" + std::to_string(count));
+  boostCount->SetText(std::to_string(count));
 }
 
 void AskBoostWindowController::Fields(FieldList& fields) {
@@ -95,7 +88,7 @@ bool AskBoostWindowController::Load(BoostItemController& boost) {
 }
 
 bool AskBoostWindowController::LoadLibs(int boostId) {
-  boostLib = FindBoost(boostId);
+  boostLib = BoostLibrary::instance->GetItem(boostId);
   marketLib = MarketLibrary::instance->GetItemByBoostIncludingMarketAction(boostId);
   return boostLib && marketLib;
 }
@@ -232,7 +225,8 @@ void AskBoostWindowController::OnCloseClick() {
 void WindowsManager::ShowAskBoost(BoostItemController* boostItem) {
   // A boost that no offer sells gets no window, and its button lets go.
   const int id = boostItem && boostItem->boostData() ? boostItem->boostData()->id : 0;
-  if (!boostItem || !FindBoost(id) || !MarketLibrary::instance->GetItemByBoostIncludingMarketAction(id)) {
+  if (!boostItem || !BoostLibrary::instance->GetItem(id) ||
+      !MarketLibrary::instance->GetItemByBoostIncludingMarketAction(id)) {
     Log::Warning("No offer sells the boost {}", id);
     return UnselectBoosts();
   }
@@ -264,7 +258,7 @@ void LevelBuyBoostController::Load(int id, Action onConfirm, Action onCancel) {
 }
 
 void LevelBuyBoostController::Fill() {
-  const BoostPtr boost = FindBoost(boostID);
+  const BoostPtr boost = BoostLibrary::instance->GetItem(boostID);
   if (!boost || !current) return;
   LevelBuyBoostWindow& layout = current->Get<LevelBuyBoostWindow>();
   layout.title->SetText(Translated(boost->title));
@@ -305,6 +299,6 @@ void LevelBuyBoostController::OnCancel() {
 }
 
 void WindowsManager::ShowWindowBoostBuy(int boostId, Action okCallBack, Action cancelCallBack) {
-  if (!FindBoost(boostId)) return Log::Warning("There is no boost {} to buy", boostId);
+  if (!BoostLibrary::instance->GetItem(boostId)) return Log::Warning("There is no boost {} to buy", boostId);
   CreateAndLoad<LevelBuyBoostController>(kBuyBoostTemplate, boostId, std::move(okCallBack), std::move(cancelCallBack));
 }

@@ -7,7 +7,6 @@
 #include "app/texts/LocaleManager.h"
 #include "app/view/ViewHelpers.h"
 #include "base/Log.h"
-#include "base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
@@ -25,8 +24,6 @@ namespace {
 
 constexpr float kChampionsMargin = 50;
 
-int Points(const Json& entry) { return Text::Parse<int>(entry.Path("point").TextOr("")).value_or(0); }
-
 std::string Translated(const char* key) { return LocaleManager::instance().GetItem(key); }
 
 template <class Plate>
@@ -42,7 +39,7 @@ void ShowFriend(Node& panel, const char* place, const Json* entry) {
   const std::string pid = entry->Path("pid").TextOr("");
   const auto known = FriendsManager::GetBySocialId(pid);
   if (!known) Log::Info("Friend {} not found!", pid);
-  PlateOf<FriendScorePanel>(panel, place).initialize(known.get(), Points(*entry));
+  PlateOf<FriendScorePanel>(panel, place).initialize(known.get(), TopPanelController::Points(*entry));
 }
 
 // The reply's "response", or absent when the reply cannot be read or holds an error.
@@ -86,10 +83,10 @@ void LevelWinWindowController::OnAuthComplete(bool profileChange) {
 void LevelWinWindowController::OnTopGet(QVSAPI::ResponseStatus status, const std::string& reply) {
   if (topPanel) topPanel->node().SetActive(false);
   const Json response = ResponseOf(status, reply);
-  // A top that cannot be read is no top: nothing to show, and nothing to tell.
-  if (!response.exists()) return SetShare(false);
   const Json& data = response.Path("data");
-  friendsTopArray = data.IsArray() ? data : Json::Array();
+  // A top that cannot be read, or is not a list, is no top: nothing to show, and nothing to tell.
+  if (!data.IsArray()) return SetShare(false);
+  friendsTopArray = data;
   if (topPanel) topPanel->node().SetActive(true);
   if (isVisible) ShowResult();
   if (topPanel) topPanel->Load(*friendsTopArray, score);
@@ -175,7 +172,7 @@ void LevelWinWindowController::ShowTopPanel() {
     inserted = true;
   };
   for (const Json& entry : friendsTopArray->items()) {
-    const int points = Points(entry);
+    const int points = TopPanelController::Points(entry);
     if (!inserted && own >= points) loadPlayer();
     const std::string id = entry.Path("pid").TextOr("");
     if (const auto known = FriendsManager::GetBySocialId(id); place <= 2 && known) {

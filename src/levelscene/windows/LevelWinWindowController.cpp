@@ -28,7 +28,7 @@ REGISTER_COMPONENT(LevelWinWindowController);
 
 namespace {
 
-// Upright, the sign-in offer stands under the result frame.
+// Upright, the sign-in offer stands under the result frame, clear of its rim.
 constexpr Vec3 kAuthPanelPortrait{95, -655, 0}, kAuthPanelLandscape{585, -135, 0};
 
 }  // namespace

@@ -17,6 +17,9 @@ public:
 
   void Fields(FieldList& fields) override;
 
+  // The points of an entry of the top; 0 when they are not a number.
+  static int Points(const Json& entry);
+
   // Puts the player's own entry into `top`, which stays the window's, and fills the places from a copy.
   void Load(Json& top, int score);
   void RepositionItems(ScreenOrientation orientation);
@@ -35,6 +38,6 @@ private:
   std::array<Ref<Node>, kPlaces> placeTransforms;
   int activeBoardCount = 0;
   Vec2 goldPosV{0, 0}, silverPosV{0, -140}, bronzePosV{0, -280}, bluePosV{0, -420}, togglePosV{-50, -530};
-  Vec2 goldPosH{-602, -650}, silverPosH{-462, -650}, bronzePosH{-322, -650}, bluePosH{-182, -650},
-      togglePosH{-480, -765};
+  Vec2 goldPosH{-602, -630}, silverPosH{-462, -630}, bronzePosH{-322, -630}, bluePosH{-182, -630},
+      togglePosH{-480, -745};
 };

@@ -2,6 +2,7 @@
 #include "engine/input/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/ui/Label.h"
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "level/records/Drops.h"
@@ -24,12 +25,8 @@ protected:
   }
 
   static BoostItemController& Button(int boostId) {
-    BoostPtr boost;
-    for (const BoostPtr& record : BoostLibrary::instance->items) {
-      if (record->id == boostId) boost = record;
-    }
     auto& button = Node::Create("Boost").Add<BoostItemController>();
-    button.Load(boost, {});
+    button.Load(BoostLibrary::instance->GetItem(boostId), {});
     return button;
   }
   static void SetCoins(int coins) {
@@ -46,8 +43,10 @@ TEST_F(BoostWindows, TheExactPriceBuysTheBoostAndLeavesNoCoins) {
   WindowsManager::instance->ShowAskBoost(&Button(BoostLibrary::ID_MAGIC_WAND));
   Do(R"(wait 1
         expect /windows ["AskBoostWindowController"]
-        expect /texts has "50"
-        tap BuyPanel/Buy
+        expect /texts has "50")");
+  // The offer holds one wand.
+  EXPECT_EQ(Scene::Find<AskBoostWindowController>()->node().Child("Boost/Count").Get<Label>().text(), "1");
+  Do(R"(tap BuyPanel/Buy
         wait 1
         expect /windows [])");
   EXPECT_EQ(UserData::instance().money.coins(), 0);

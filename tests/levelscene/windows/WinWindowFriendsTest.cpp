@@ -72,6 +72,22 @@ TEST_F(WinWindowFriends, AScoreBetweenFriendsTakesItsPlaceInTheTopAndBeatsTheNex
   EXPECT_TRUE(Window().Child("TopPanel/Share/Box").Get<Toggle>().value());
 }
 
+// Upright, the places stand in a row under the window, centred on where four would stand, and each turn of the screen
+// lays them out afresh rather than shifting them again.
+TEST_F(WinWindowFriends, TheTopTurnsIntoARowUnderTheWindowWhenTheScreenStands) {
+  Win(600);
+  Do(R"(reply mobile_contacts/previous_score 200 {"response":{"data":{"pid":"C","point":500}}}
+        wait 4)");
+  for (int turn = 0; turn < 2; ++turn) {
+    Do("size 720x1280\nwait 0.5");
+    EXPECT_EQ(At("TopPanel/Gold"), Vec3(-532, -630, 0));
+    EXPECT_EQ(At("TopPanel/Bronze"), Vec3(-252, -630, 0));
+    EXPECT_EQ(At("TopPanel/Share").y, -745);
+    Do("size 1280x720\nwait 0.5");
+    EXPECT_EQ(At("TopPanel/Gold").y, -70);
+  }
+}
+
 // Only "next" tells friends, only while the toggle is on, and never for a player who has switched wall posts off.
 // Leaving the window changes scenes, so each case has a game of its own.
 struct WallPostCase {
@@ -145,3 +161,21 @@ TEST_F(WinWindowFriends, AFailedComparisonBringsBackThePlainResult) {
   EXPECT_TRUE(Shown("Conditions"));
   EXPECT_FALSE(Shown("Comparison/OutrunPanel"));
 }
+
+// A top that is not a list of friends is taken as a failed request: no top, nothing to tell, the plain result.
+class WinWindowBrokenTop : public WinWindowFriends, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WinWindowBrokenTop, LeavesThePlainResult) {
+  LevelData& level = *LevelScene::levelData();
+  level.score = 600;
+  Do(fmt::format("reply mobile_contacts/top 200 {}", GetParam()));
+  WindowsManager::instance->ShowLevelWin(&level, nullptr, true);
+  Do("wait 4");
+  EXPECT_FALSE(Shown("TopPanel"));
+  EXPECT_TRUE(Shown("Conditions"));
+  EXPECT_FALSE(Window().Child("TopPanel/Share/Box").Get<Toggle>().value());
+}
+
+INSTANTIATE_TEST_SUITE_P(, WinWindowBrokenTop,
+                         testing::Values(R"({"response":{"data":{"pid":"A","point":900}}})",
+                                         R"({"response":{"data":"A"}})", R"({"response":{}})", "not json"));
