@@ -69,9 +69,7 @@ void TopPanelController::Load(Json& top, int score) {
     const std::string pid = entry->Path("pid").TextOr("");
     const bool own = pid == user.socialID;
     const auto known = own ? nullptr : FriendsManager::GetBySocialId(pid);
-    // The player keeps a place without a picture of their own, and shows the default one.
-    const std::string ownPicture = user.avatar.empty() ? PictureDownload::kNoPicture : user.avatar;
-    if (pictures[place]) pictures[place]->url = own ? ownPicture : known ? known->AvatarUrl() : "";
+    if (pictures[place]) pictures[place]->url = own ? user.avatar : known ? known->AvatarUrl() : "";
     if (placeTransforms[place]) {
       placeTransforms[place]->Child("Stars/Count").Get<Label>().SetText(std::to_string(Points(*entry)));
     }
@@ -91,7 +89,8 @@ void TopPanelController::Load(Json& top, int score) {
     if (playerAmongFirst) {
       fourth->SetActive(false);
     } else {
-      pictures[kPlaces - 1]->url = user.avatar.empty() ? PictureDownload::kNoPicture : user.avatar;
+      pictures[kPlaces - 1]->url = user.avatar;
+      // The place is the player's now, so it shows the player's points, not those of the friend it had.
       fourth->Child("Stars/Count").Get<Label>().SetText(std::to_string(score));
       fourth->SetActive(true);
       pictures[kPlaces - 1]->node().SetActive(true);

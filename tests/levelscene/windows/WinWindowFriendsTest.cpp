@@ -22,6 +22,7 @@ protected:
     SettingsManager::SetSettingValue(SettingsManager::SETTINGS::isSynchronized, "true");
     SettingsManager::SetSettingValue(SettingsManager::SETTINGS::id, "77");
     UserData::instance().socialID = "77";
+    UserData::instance().avatar = "https://pic.sandbox.invalid/me.png";
     Do(R"(reply mobile_contacts/get 200 {"response":{"data":{"contacts":[)"
        R"({"platform_id":"A","platform_first_name":"Ann","level":3,"platform_avatar_info":"[{\"link\":\"https://pic.sandbox.invalid/a.png\"}]"},)"
        R"({"platform_id":"B","platform_first_name":"Bob","level":3,"platform_avatar_info":"[{\"link\":\"https://pic.sandbox.invalid/b.png\"}]"},)"
@@ -149,9 +150,21 @@ TEST_F(WinWindowFriends, TiesLeadWithTheLaterEntryAndThePlayer) {
   Do("wait 4");
   const auto picture = [](const char* place) { return Window().Child(place).FindBelow<PictureDownload>(true)->url; };
   EXPECT_EQ(picture("TopPanel/Gold"), "https://pic.sandbox.invalid/b.png");
-  EXPECT_EQ(picture("TopPanel/Silver"),
-            UserData::instance().avatar.empty() ? PictureDownload::kNoPicture : UserData::instance().avatar);
+  EXPECT_EQ(picture("TopPanel/Silver"), "https://pic.sandbox.invalid/me.png");
   EXPECT_EQ(picture("TopPanel/Bronze"), "https://pic.sandbox.invalid/c.png");
+}
+
+// Below four friends the player takes the fourth place, with the player's own points there.
+TEST_F(WinWindowFriends, APlayerBelowTheFirstFourTakesTheFourthPlaceWithTheirOwnPoints) {
+  LevelData& level = *LevelScene::levelData();
+  level.score = 300;
+  Do(R"(reply mobile_contacts/top 200 {"response":{"data":[{"pid":"A","point":900},{"pid":"B","point":700},{"pid":"C","point":500},{"pid":"D","point":400}]}})");
+  WindowsManager::instance->ShowLevelWin(&level, nullptr, true);
+  Do("wait 4");
+  ASSERT_TRUE(Shown("TopPanel/Blue"));
+  EXPECT_EQ(Window().Child("TopPanel/Blue").FindBelow<PictureDownload>(true)->url,
+            "https://pic.sandbox.invalid/me.png");
+  EXPECT_EQ(Window().Child("TopPanel/Blue/Stars/Count").Get<Label>().text(), "300");
 }
 
 TEST_F(WinWindowFriends, AFailedComparisonBringsBackThePlainResult) {
