@@ -4,10 +4,8 @@
 #include "app/native/DeviceInfo.h"
 #include "app/scenes/SceneManager.h"
 #include "app/settings/SettingsManager.h"
-#include "app/texts/LocaleManager.h"
 #include "app/view/ViewHelpers.h"
 #include "base/Log.h"
-#include "base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
@@ -20,14 +18,11 @@
 #include "social/panels/ChampionsPanelController.h"
 #include "social/panels/FriendPlates.h"
 #include "social/signin/AuthPanel.h"
+#include "ui/windows/Alerts.h"
 
 namespace {
 
 constexpr float kChampionsMargin = 50;
-
-int Points(const Json& entry) { return Text::Parse<int>(entry.Path("point").TextOr("")).value_or(0); }
-
-std::string Translated(const char* key) { return LocaleManager::instance().GetItem(key); }
 
 template <class Plate>
 Plate& PlateOf(Node& panel, const char* place) {
@@ -42,7 +37,7 @@ void ShowFriend(Node& panel, const char* place, const Json* entry) {
   const std::string pid = entry->Path("pid").TextOr("");
   const auto known = FriendsManager::GetBySocialId(pid);
   if (!known) Log::Info("Friend {} not found!", pid);
-  PlateOf<FriendScorePanel>(panel, place).initialize(known.get(), Points(*entry));
+  PlateOf<FriendScorePanel>(panel, place).initialize(known.get(), TopPanelController::Points(*entry));
 }
 
 // The reply's "response", or absent when the reply cannot be read or holds an error.
@@ -113,7 +108,7 @@ void LevelWinWindowController::ShowResult() {
   };
   ShowFriend(*bestPanel, "Silver", friendAt(0));
   ShowFriend(*bestPanel, "Bronze", friendAt(1));
-  description->SetText(Translated("window-level-win-desc-best"));
+  description->SetText(TextOf("window-level-win-desc-best"));
   ShowOnly(bestPanel);
 }
 
@@ -129,7 +124,7 @@ void LevelWinWindowController::OnOutrunGet(QVSAPI::ResponseStatus status, const 
   PlateOf<FriendScorePanel>(*outrunPanel, "Gold").initializeMe(score);
   outrunFriendId = data.Path("pid").TextOr("");
   ShowFriend(*outrunPanel, "Silver", &data);
-  description->SetText(Translated("window-level-win-desc-points"));
+  description->SetText(TextOf("window-level-win-desc-points"));
   ShowOnly(outrunPanel);
 }
 
@@ -142,7 +137,7 @@ void LevelWinWindowController::checkOutranByLevel() {
   PlateOf<FriendLevelPanel>(*levelOutrunPanel, "Gold").initializeMe(reached ? reached->dotID : 0);
   PlateOf<FriendLevelPanel>(*levelOutrunPanel, "Silver")
       .initialize(rival->FirstName(), rival->AvatarUrl(), rival->Level());
-  description->SetText(Translated("window-level-win-desc-level"));
+  description->SetText(TextOf("window-level-win-desc-level"));
   ShowOnly(levelOutrunPanel);
 }
 
@@ -175,7 +170,7 @@ void LevelWinWindowController::ShowTopPanel() {
     inserted = true;
   };
   for (const Json& entry : friendsTopArray->items()) {
-    const int points = Points(entry);
+    const int points = TopPanelController::Points(entry);
     if (!inserted && own >= points) loadPlayer();
     const std::string id = entry.Path("pid").TextOr("");
     if (const auto known = FriendsManager::GetBySocialId(id); place <= 2 && known) {

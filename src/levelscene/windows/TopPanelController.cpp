@@ -13,11 +13,9 @@
 
 REGISTER_COMPONENT(TopPanelController);
 
-namespace {
-
-int Points(const Json& entry) { return Text::Parse<int>(entry.Path("point").TextOr("")).value_or(0); }
-
-}  // namespace
+int TopPanelController::Points(const Json& entry) {
+  return Text::Parse<int>(entry.Path("point").TextOr("")).value_or(0);
+}
 
 void TopPanelController::Fields(FieldList& fields) {
   fields("picGold", picGold)("picSilver", picSilver)("picBronze", picBronze)("picBlue", picBlue)("toggle", toggle);
