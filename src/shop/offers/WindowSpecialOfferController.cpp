@@ -46,7 +46,7 @@ void WindowSpecialOfferController::OnFirstFrame() {
   _cancelBtn->Get<Collider>().onClick.Add(this, &WindowSpecialOfferController::OnCancelClick);
   _buyBtn->Get<Collider>().onClick.Add(this, &WindowSpecialOfferController::OnBuyClick);
   ShowPack(product->localizedPriceString, product->isoCurrencyCode);
-  Run(OpenWhenLaidOut());
+  Run(OpenAfterEndsOfFrame(2));
 }
 
 void WindowSpecialOfferController::OnDestroy() { DebugLogger::FinishTracking(DebugLogger::StockZone); }
@@ -60,11 +60,6 @@ void WindowSpecialOfferController::ShowPack(const std::string& priceText, const 
   _price->SetText(std::to_string(_specialOffer->amount));
   _fakePrice->SetText(std::to_string(_specialOffer->fakePrice));
   _desc->SetText(Text::Replace(TextOf("special-offer-value"), "{value}", priceText) + " " + currency);
-}
-
-Task WindowSpecialOfferController::OpenWhenLaidOut() {
-  co_await EndOfFrame(2);
-  Open(true);
 }
 
 void WindowSpecialOfferController::Leave(bool stillOffered, bool forced) {
