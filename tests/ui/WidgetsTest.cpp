@@ -5,28 +5,12 @@
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "ui/BaseUI.h"
 #include "ui/widgets/ActivatableSprite.h"
 #include "ui/widgets/ButtonBehaviours.h"
 #include "ui/widgets/Digits.h"
 #include "ui/widgets/InfiniteList.h"
 #include "ui/widgets/Labels.h"
 #include "ui/widgets/MeshesOptimization.h"
-
-TEST(PooledList, ScalesItsItemsToTheShapeOfTheScreen) {
-  const std::tuple<int, int, float> cases[] = {{1080, 1920, 1.3486f}, {720, 1280, 1.1379f}, {1440, 2560, 1.4539f},
-                                               {768, 1024, 1},        {1080, 2160, 1},      {1280, 768, 1.3333f},
-                                               {2048, 1536, 1.3333f}, {1280, 1024, 1},      {1280, 720, 1},
-                                               {1920, 1080, 1},       {800, 800, 1},        {1, 1, 1}};
-  for (const auto& [width, height, scale] : cases) {
-    EXPECT_NEAR(InfiniteListPopulatorQV::ScaleFor(width, height), scale, 1e-4f) << width << "x" << height;
-  }
-}
-
-TEST(SceneInterface, ScalesItsPanelByTheWidthOfTheScreen) {
-  const std::pair<int, float> cases[] = {{320, 0.45f}, {321, 0.75f}, {639, 0.75f}, {640, 1}, {1280, 1}, {1281, 1.5f}};
-  for (const auto& [width, scale] : cases) EXPECT_EQ(BaseUI::PanelScale(width), scale) << width;
-}
 
 namespace {
 
@@ -65,6 +49,24 @@ protected:
                  &Interface());
   }
 };
+
+// Both scale by the screen that the game is shown on, whose long side is 1280 whatever the window's pixels.
+TEST_F(Widgets, TheListAndTheInterfaceScaleByTheScreenThatTheWindowShows) {
+  Tolerate("item template is not assigned");
+  const std::tuple<const char*, float, float> cases[] = {
+      {"1920x1080", 1, 365},         {"1080x1920", 1.1379f, 415.32f}, {"1440x2560", 1.1379f, 415.32f},
+      {"800x480", 1.3333f, 486.67f}, {"2048x1536", 1, 365},           {"480x800", 1, 365},
+      {"2560x1080", 1, 365}};
+  for (const auto& [window, scale, cellWidth] : cases) {
+    // A scene started at this size, and a list loaded in it.
+    Do(fmt::format("size {}\nscene StartScene\nwait 0.5", window));
+    auto& list = PooledList(R"(poolSize="0")").Get<InfiniteListPopulatorQV>();
+    list.Load(std::vector<int>{});
+    EXPECT_NEAR(list.coefScale, scale, 1e-4f) << window;
+    EXPECT_NEAR(list.cellWidth, cellWidth, 1e-2f) << window;
+    EXPECT_EQ(Interface().scale, Vec3(1)) << window;
+  }
+}
 
 TEST_F(Widgets, APooledListFillsTheItemsThatItHasEntriesFor) {
   Node& sample = Build(R"(<node><InfiniteItemBehaviorQV grid="Contents"/><ShownEntry/>

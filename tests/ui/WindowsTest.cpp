@@ -9,6 +9,7 @@
 #include "map/camera/TouchZoom.h"
 #include "player/UserData.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/windows/Alerts.h"
 #include "ui/windows/WindowAnimation.h"
 #include "ui/windows/WindowController.h"
 #include "ui/windows/WindowsManager.h"
@@ -189,6 +190,23 @@ TEST_F(Windows, TheFullLivesAlertSaysItBesideAHeart) {
   EXPECT_TRUE(window.Child("Full").IsActive());
   Do(R"(expect /texts has "All your lives are here")");
   Do("tap Ok\nwait 1\nexpect /windows []");
+}
+
+// Both keys of an alert are looked up for one call, and each keeps its own text.
+TEST_F(Windows, AlertsOfTextKeysShowEachKeysText) {
+  bool answered = false;
+  Alerts::Show("live-full-alert-title", "alert-limit-life", [&] { answered = true; });
+  Do(R"(wait 0.5
+        expect /texts has "Lives are full"
+        expect /texts has "You have accepted ten lives today. The rest can wait until tomorrow."
+        tap Ok
+        wait 0.5)");
+  EXPECT_TRUE(answered);
+  Alerts::ShowNoInternet();
+  Do(R"(wait 0.5
+        expect /windows ["AlertWindowController"]
+        expect /texts has "No connection"
+        expect /texts has "Check your internet connection and try again.")");
 }
 
 TEST_F(Windows, TheStackForgetsWhatIsGoneAndEmptiesOnRequest) {

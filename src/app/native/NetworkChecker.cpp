@@ -1,17 +1,14 @@
 #include "app/native/NetworkChecker.h"
 
 #include "app/native/DeviceInfo.h"
-#include "app/texts/LocaleManager.h"
 #include "engine/templates/Fields.h"
-#include "ui/windows/WindowsManager.h"
+#include "ui/windows/Alerts.h"
 
 REGISTER_COMPONENT(NetworkChecker);
 
 void NetworkChecker::CheckConnection(Action networkLiveMethod, Action errorCallback) {
   if (DeviceInfo::IsNetworkAvailable()) return Call(networkLiveMethod);
-  const LocaleManager& texts = LocaleManager::instance();
-  WindowsManager::instance->ShowAlert(texts.GetItem("window-error-internet-alert-title"),
-                                      texts.GetItem("window-error-internet-alert"));
+  Alerts::ShowNoInternet();
   Call(errorCallback);
 }
 

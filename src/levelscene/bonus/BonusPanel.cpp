@@ -2,7 +2,6 @@
 #include "app/native/NetworkChecker.h"
 #include "app/scenes/SceneManager.h"
 #include "app/settings/SettingsManager.h"
-#include "app/texts/LocaleManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
@@ -15,17 +14,12 @@
 #include "player/server/RequestSync.h"
 #include "social/ViralityLibrary.h"
 #include "social/platforms/PlatformCurrent.h"
+#include "ui/windows/Alerts.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(BonusPanel);
 
 namespace {
-
-std::string Translated(const char* key) { return LocaleManager::instance().GetItem(key); }
-
-void ShowAlert(const char* titleKey, const char* textKey, Action onOk = {}) {
-  WindowsManager::instance->ShowAlert(Translated(titleKey), Translated(textKey), false, std::move(onOk));
-}
 
 void Trace(const std::string& step) { DebugLogger::StepTracking(BonusPanel::kTrace, step); }
 
@@ -121,11 +115,11 @@ void BonusPanel::OnSharePress(bool isPressed) {
   NetworkChecker::CheckConnection(Bind(this, [this] {
     if (!SettingsManager::IsSynchronized()) {
       _authFromShare = true;
-      return WindowsManager::instance->ShowConfirm(
-          Translated("window-auth-title"), Translated("window-auth-description"), Bind(this, &BonusPanel::OnAuth));
+      return WindowsManager::instance->ShowConfirm(TextOf("window-auth-title"), TextOf("window-auth-description"),
+                                                   Bind(this, &BonusPanel::OnAuth));
     }
     // Without the message of an invitation nobody can be asked.
-    if (!_virLibItem) return ShowAlert("window-error-title", "free-moves-not-friends-desc");
+    if (!_virLibItem) return Alerts::Show("window-error-title", "free-moves-not-friends-desc");
     WindowsManager::instance->ShowLoading();
     _isGetFriends = false;
     PlatformCurrent::GetFriendsInvite(Bind(this, &BonusPanel::FriendsInvite));
@@ -197,5 +191,5 @@ void BonusPanel::OnRewardPress(bool isPressed) {
   QVSAPI::RequestSync::Default(SettingsManager::GetSettingValue(SettingsManager::SETTINGS::platform),
                                SettingsManager::GetId(), {}, true);
   _rewardBtn->SetIsEnabled(false);
-  ShowAlert("scene-bonus-title", "bulbulator-reward-alert", [] { SceneManager::instance->ShowMap(); });
+  Alerts::Show("scene-bonus-title", "bulbulator-reward-alert", [] { SceneManager::instance->ShowMap(); });
 }

@@ -4,7 +4,6 @@
 #include "app/native/DeviceInfo.h"
 #include "app/native/NetworkChecker.h"
 #include "app/settings/SettingsManager.h"
-#include "app/texts/LocaleManager.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "board/PlayPanel.h"
@@ -21,13 +20,13 @@
 #include "levelscene/boosts/BoostsPanelController.h"
 #include "player/UserData.h"
 #include "player/analytics/LogTable.h"
-#include "shop/ShopAlerts.h"
 #include "shop/currency/CurrencyLibrary.h"
 #include "shop/market/MarketLibrary.h"
 #include "shop/marketing/FacebookEventManager.h"
 #include "social/ViralityLibrary.h"
 #include "social/friends/FriendsManager.h"
 #include "social/platforms/PlatformCurrent.h"
+#include "ui/windows/Alerts.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(AskBoostWindowView);
@@ -39,8 +38,6 @@ namespace {
 
 constexpr const char* kAskBoostTemplate = "Windows/Level/WindowAskBoost";
 constexpr const char* kBuyBoostTemplate = "Windows/Level/WindowLevelBuyBoost";
-
-std::string Translated(const std::string& key) { return LocaleManager::instance().GetItem(key); }
 
 void UnselectBoosts() {
   if (const auto bar = Scene::Find<BoostsPanelController>()) bar->UnactiveAll();
@@ -58,8 +55,8 @@ void AskBoostWindowView::Fields(FieldList& fields) {
 }
 
 void AskBoostWindowView::LoadBoostInfo(const BoostLibItem& boostLibItem, const MarketLibItem& marketLib) {
-  boostDescription->SetText(Translated(boostLibItem.description));
-  boostTitle->SetText(Translated(boostLibItem.title));
+  boostDescription->SetText(TextOf(boostLibItem.description));
+  boostTitle->SetText(TextOf(boostLibItem.title));
   boostIcon->SetSprite(boostLibItem.getSpriteName());
   int count = 0;
   for (const BoostDropItem& item : marketLib.drops.GetBoostItems()) count += item.count;
@@ -145,7 +142,7 @@ void AskBoostWindowController::OnBuyClick() {
   } else if (DeviceInfo::IsNetworkAvailable()) {
     WindowsManager::instance->ShowBank();
   } else {
-    ShopAlerts::Show(ShopAlerts::kNoNetworkTitle, ShopAlerts::kNoNetwork);
+    Alerts::ShowNoInternet();
   }
 }
 
@@ -159,7 +156,7 @@ void AskBoostWindowController::OnAskClick() {
       return;
     }
     if (UserData::instance().sendRequestCount >= Controls::instance->sendRequestLimit) {
-      return ShopAlerts::Show("daily-virality-limited-title", "daily-virality-limited-desc");
+      return Alerts::Show("daily-virality-limited-title", "daily-virality-limited-desc");
     }
     if (level && level->HasFriendsForInvite()) return TryLoadInviteFriend();
     WindowsManager::instance->ShowLoading();
@@ -174,7 +171,7 @@ void AskBoostWindowController::TryLoadInviteFriend() {
   }
   WindowsManager::instance->HideLoading(true);
   if (level && level->HasFriendsForInvite()) return InviteFriend();
-  ShopAlerts::Show("no-friends-alert-title", "no-friends-alert-description");
+  Alerts::Show("no-friends-alert-title", "no-friends-alert-description");
 }
 
 void AskBoostWindowController::InviteFriend() {
@@ -182,7 +179,7 @@ void AskBoostWindowController::InviteFriend() {
   if (!message) return Log::Warning("There is no invitation to send");
   // A window filled offline has friends but no pick among them.
   if (!level->friendForInvite) level->TryLoadRandomFriendForInvite();
-  if (!level->friendForInvite) return ShopAlerts::Show("no-friends-alert-title", "no-friends-alert-description");
+  if (!level->friendForInvite) return Alerts::Show("no-friends-alert-title", "no-friends-alert-description");
   WindowsManager::instance->ShowLoading();
   PlatformCurrent::Invite(message->wallMessage(), {level->friendForInvite->SocialId()},
                           Bind(this, &AskBoostWindowController::OnInviteAnswer));
@@ -197,8 +194,8 @@ void AskBoostWindowController::OnInviteAnswer(const SocialResponses& responses) 
   const auto invited = level->friendForInvite;
   if (responses.front().state == SocialResponseState::Fail) {
     const std::string name = invited ? invited->FirstName() + " " + invited->LastName() : "";
-    windows.ShowAlert(Translated("invite-alert-title"),
-                      Text::Replace(Translated("friend-disabled-notifications-description"), "{friend_name}", name));
+    windows.ShowAlert(TextOf("invite-alert-title"),
+                      Text::Replace(TextOf("friend-disabled-notifications-description"), "{friend_name}", name));
     level->RemoveCurrentFriendForInvite();
     view->AskPanel().TryLoad();
     return windows.HideLoading(true);
@@ -261,9 +258,9 @@ void LevelBuyBoostController::Fill() {
   const BoostPtr boost = BoostLibrary::instance->GetItem(boostID);
   if (!boost || !current) return;
   LevelBuyBoostWindow& layout = current->Get<LevelBuyBoostWindow>();
-  layout.title->SetText(Translated(boost->title));
+  layout.title->SetText(TextOf(boost->title));
   layout.iconBoost->SetSprite("item_market_" + std::to_string(boost->id));
-  layout.desc->SetText(Translated(boost->description));
+  layout.desc->SetText(TextOf(boost->description));
   layout.btnBuy->Child("Price").Get<Label>().SetText(std::to_string(boost->price.count()));
   layout.moneyProfile->SetText(std::to_string(UserData::instance().money.coins()));
 }

@@ -26,18 +26,13 @@
 #include "shop/marketing/FacebookEventManager.h"
 #include "social/ViralityLibrary.h"
 #include "social/platforms/PlatformCurrent.h"
+#include "ui/windows/Alerts.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(AdditionalMovesWindowController);
 REGISTER_COMPONENT(FreeMovesWindowController);
 
 namespace {
-
-std::string Translated(const char* key) { return LocaleManager::instance().GetItem(key); }
-
-void ShowAlert(const char* titleKey, const char* textKey) {
-  WindowsManager::instance->ShowAlert(Translated(titleKey), Translated(textKey));
-}
 
 BoostPtr FirstBoost(bool (BoostLibItem::*test)() const) {
   for (const BoostPtr& boost : BoostLibrary::instance->items) {
@@ -76,8 +71,8 @@ void AdditionalMovesWindowController::Load(LevelData& level, BoostPtr boost, Act
     buyIconMoves->Child("Turn").SetActive(false);
   }
   LoadMarketItem();
-  title->SetText(Translated(isTurn ? "window-additional-moves-title" : "window-additional-timer-bomb-title"));
-  description->SetText(Translated(isTurn ? "window-additional-moves-desc" : "window-additional-timer-bomb-desc"));
+  title->SetText(TextOf(isTurn ? "window-additional-moves-title" : "window-additional-timer-bomb-title"));
+  description->SetText(TextOf(isTurn ? "window-additional-moves-desc" : "window-additional-timer-bomb-desc"));
   Run([this]() -> Task {
     co_await NextFrame(2);
     Open(true);
@@ -168,7 +163,7 @@ void AdditionalMovesWindowController::OnReward() {
   ResumePlay();
 }
 
-void AdditionalMovesWindowController::VideoFiled() { ShowAlert("error-orvex-ads-title", "error-orvex-ads"); }
+void AdditionalMovesWindowController::VideoFiled() { Alerts::Show("error-orvex-ads-title", "error-orvex-ads"); }
 
 void AdditionalMovesWindowController::OnClosed() {
   WindowController::OnClosed();
@@ -195,12 +190,12 @@ void FreeMovesWindowController::OnFirstFrame() {
   _virLibItem = ViralityLibrary::instance->GetByType(ViralityLibrary::TYPE_FRIEND_TURNS);
   WindowController::OnFirstFrame();
   if (_isTurn) {
-    titleLabel->SetText(Translated("windows.addTurns.title"));
+    titleLabel->SetText(TextOf("windows.addTurns.title"));
     textLabel->SetText(
         LocaleManager::instance().GetItem("windows.addTurns.description", "{n}", AFTER_INVITE_BOOSTS_COUNT));
   } else {
-    titleLabel->SetText(Translated("window-additional-timer-bomb-title"));
-    textLabel->SetText(Translated("window-free-timer-bomb"));
+    titleLabel->SetText(TextOf("window-additional-timer-bomb-title"));
+    textLabel->SetText(TextOf("window-free-timer-bomb"));
   }
   cancelButton->Get<Collider>().onClick.Add(this, &FreeMovesWindowController::OnCancelClick);
   askButton->Get<Collider>().onClick.Add(this, &FreeMovesWindowController::OnAskClick);
@@ -219,9 +214,9 @@ void FreeMovesWindowController::OnAskClick() {
   // Without a boost to give there is nothing to ask for: the player moves on to the result.
   if (_isTurn && !_boostItem) return OnCancelClick();
   // Without a message to send nobody can be asked, as when there is no friend to ask.
-  if (!_virLibItem) return ShowAlert("window-error-title", "free-moves-not-friends-desc");
+  if (!_virLibItem) return Alerts::Show("window-error-title", "free-moves-not-friends-desc");
   if (UserData::instance().sendRequestCount >= Controls::instance->sendRequestLimit) {
-    return ShowAlert("daily-virality-limited-title", "daily-virality-limited-desc");
+    return Alerts::Show("daily-virality-limited-title", "daily-virality-limited-desc");
   }
   WindowsManager::instance->ShowLoading();
   _isGetFriends = false;
@@ -264,7 +259,7 @@ void FreeMovesWindowController::FriendsInvite(const Json::Items& friends) {
 void FreeMovesWindowController::LoadFriendsOnce(bool& loaded, FriendsCallback then) {
   if (loaded) {
     WindowsManager::instance->HideLoading(true);
-    return ShowAlert("window-error-title", "free-moves-not-friends-desc");
+    return Alerts::Show("window-error-title", "free-moves-not-friends-desc");
   }
   loaded = true;
   PlatformCurrent::GetFriends(std::move(then));

@@ -4,7 +4,6 @@
 #include "app/native/DeviceInfo.h"
 #include "app/scenes/SceneManager.h"
 #include "app/settings/SettingsManager.h"
-#include "app/texts/LocaleManager.h"
 #include "app/view/ViewHelpers.h"
 #include "base/Log.h"
 #include "engine/ui/Button.h"
@@ -19,12 +18,11 @@
 #include "social/panels/ChampionsPanelController.h"
 #include "social/panels/FriendPlates.h"
 #include "social/signin/AuthPanel.h"
+#include "ui/windows/Alerts.h"
 
 namespace {
 
 constexpr float kChampionsMargin = 50;
-
-std::string Translated(const char* key) { return LocaleManager::instance().GetItem(key); }
 
 template <class Plate>
 Plate& PlateOf(Node& panel, const char* place) {
@@ -110,7 +108,7 @@ void LevelWinWindowController::ShowResult() {
   };
   ShowFriend(*bestPanel, "Silver", friendAt(0));
   ShowFriend(*bestPanel, "Bronze", friendAt(1));
-  description->SetText(Translated("window-level-win-desc-best"));
+  description->SetText(TextOf("window-level-win-desc-best"));
   ShowOnly(bestPanel);
 }
 
@@ -126,7 +124,7 @@ void LevelWinWindowController::OnOutrunGet(QVSAPI::ResponseStatus status, const 
   PlateOf<FriendScorePanel>(*outrunPanel, "Gold").initializeMe(score);
   outrunFriendId = data.Path("pid").TextOr("");
   ShowFriend(*outrunPanel, "Silver", &data);
-  description->SetText(Translated("window-level-win-desc-points"));
+  description->SetText(TextOf("window-level-win-desc-points"));
   ShowOnly(outrunPanel);
 }
 
@@ -139,7 +137,7 @@ void LevelWinWindowController::checkOutranByLevel() {
   PlateOf<FriendLevelPanel>(*levelOutrunPanel, "Gold").initializeMe(reached ? reached->dotID : 0);
   PlateOf<FriendLevelPanel>(*levelOutrunPanel, "Silver")
       .initialize(rival->FirstName(), rival->AvatarUrl(), rival->Level());
-  description->SetText(Translated("window-level-win-desc-level"));
+  description->SetText(TextOf("window-level-win-desc-level"));
   ShowOnly(levelOutrunPanel);
 }
 

@@ -2,7 +2,6 @@
 // confirmation that its tell button would ask for.
 
 #include "app/settings/SettingsManager.h"
-#include "app/texts/LocaleManager.h"
 #include "base/Log.h"
 #include "base/Service.h"
 #include "base/Text.h"
@@ -17,13 +16,12 @@
 #include "social/ViralityLibrary.h"
 #include "social/friends/FriendsManager.h"
 #include "social/platforms/PlatformCurrent.h"
+#include "ui/windows/Alerts.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace {
 
 constexpr char kCancelAnswer[] = R"({"cancelled":true})";
-
-std::string Translated(const std::string& key) { return LocaleManager::instance().GetItem(key); }
 
 std::string Page(const char* name) {
   return Service<Environment>().Setting(fmt::format("wallPostPages/{}", name)).AsText();
@@ -51,7 +49,7 @@ void PostOvertake(const std::string& titleLocale, const PostContext& post) {
   const auto rival = FriendsManager::GetBySocialId(post.friendId);
   const std::string name = rival ? rival->FirstName() + " " + rival->LastName() : "";
   const std::string title =
-      Text::Replace(Text::Replace(Translated(titleLocale), "{name}", name), "{level}", std::to_string(post.dotID));
+      Text::Replace(Text::Replace(TextOf(titleLocale), "{name}", name), "{level}", std::to_string(post.dotID));
   PlatformCurrent::WallPost({"friend", "me/thelindwood:overtaken", title, post.picture, "", Page("facebookApp")},
                             [post] { post.CloseWindow(); });
 }
@@ -107,11 +105,11 @@ void LevelWinWindowController::MakeWallPost() {
   std::string level = std::to_string(record->dotID);
   if (type == ViralityLibrary::TYPE_LEVEL_COMPLETE) {
     if (const auto zone = IntegrationLibrary::instance->GetIntegrationByLevel(record->id)) {
-      level = " \"" + Translated(zone->title) + "\" " + level;
+      level = " \"" + TextOf(zone->title) + "\" " + level;
     }
   }
   wallPicture = message->wallPicture();
-  const std::string text = message->wallMessage(), title = Translated(message->windowTitle);
+  const std::string text = message->wallMessage(), title = TextOf(message->windowTitle);
   const auto withLevel = [&](const std::string& words) { return Text::Replace(words, "{level}", level); };
   const PostContext post{record->dotID, outrunFriendId, wallPicture, this};
   const std::string own = SettingsManager::GetId();
@@ -150,15 +148,15 @@ void LevelWinWindowController::OnTellClick(bool isPressed) {
   if (firstPlace) {
     const ViralityPtr message = ViralityLibrary::instance->GetByType(ViralityLibrary::TYPE_LEVEL_FIRST_PLACE);
     if (!message) return;
-    const std::string words = Text::Replace(message->wallMessage(), "{level.title}", Translated(record->title));
+    const std::string words = Text::Replace(message->wallMessage(), "{level.title}", TextOf(record->title));
     windows.ShowConfirm(
-        heading, Text::Replace(Translated("wallpost-confirm"), "{text}", words),
+        heading, Text::Replace(TextOf("wallpost-confirm"), "{text}", words),
         [] { WindowsManager::instance->ShowLoading(); }, Bind(this, &LevelWinWindowController::OnSharingDone));
   } else if (outranFriend) {
     const ViralityPtr message = ViralityLibrary::instance->GetByType(ViralityLibrary::TYPE_LEVEL_OVERTAKE);
     if (!message) return;
-    const std::string words = Text::Replace(message->wallMessage(), "{level.title}", Translated(record->title));
-    windows.ShowConfirm(heading, Text::Replace(Translated("request-confirm"), "{text}", words), [] {});
+    const std::string words = Text::Replace(message->wallMessage(), "{level.title}", TextOf(record->title));
+    windows.ShowConfirm(heading, Text::Replace(TextOf("request-confirm"), "{text}", words), [] {});
   }
 }
 

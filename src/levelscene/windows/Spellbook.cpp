@@ -1,7 +1,6 @@
 #include "levelscene/windows/Spellbook.h"
 
 #include "app/scenes/SceneManager.h"
-#include "app/texts/LocaleManager.h"
 #include "app/view/ViewHelpers.h"
 #include "engine/input/Collider.h"
 #include "engine/sprites/Sprite.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Panel.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "player/UserData.h"
+#include "ui/windows/Alerts.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(SpellBookItemController);
@@ -23,8 +23,6 @@ namespace {
 constexpr float kCreateDelay = 0.1f, kLayoutDelay = 0.2f, kFindRightDelay = 0.21f;
 constexpr int kPerLineUpright = 3;
 constexpr Color kWhite{};
-
-std::string Translated(const std::string& key) { return LocaleManager::instance().GetItem(key); }
 
 }  // namespace
 
@@ -73,12 +71,12 @@ void SpellbookItemInfoController::OnFirstFrame() {
 
 void SpellbookItemInfoController::SetNameLabel() {
   if (nameLabel && spellItemController && spellItemController->boostData())
-    nameLabel->SetText(Translated(spellItemController->boostData()->title));
+    nameLabel->SetText(TextOf(spellItemController->boostData()->title));
 }
 
 void SpellbookItemInfoController::SetDescriptionLabel() {
   if (descriptionLabel && spellItemController && spellItemController->boostData())
-    descriptionLabel->SetText(Translated(spellItemController->boostData()->description));
+    descriptionLabel->SetText(TextOf(spellItemController->boostData()->description));
 }
 
 void SpellbookItemInfoController::OnCloseClick(bool isPressed) {
@@ -167,7 +165,7 @@ void SpellWindowController::Fields(FieldList& fields) {
 }
 
 void SpellWindowController::Load(const BoostLibItem& boost, Action callback) {
-  titleLabel->SetText(Translated(boost.title));
+  titleLabel->SetText(TextOf(boost.title));
   boostIcon->SetSprite(boost.getSpriteName());
   confirmCallback = std::move(callback);
 }

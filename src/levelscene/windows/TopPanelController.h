@@ -15,10 +15,10 @@ public:
   static constexpr int kPlaces = 4;
   static constexpr float kPlaceShift = 70;
 
-  void Fields(FieldList& fields) override;
-
-  // The points of an entry of the top; 0 when they are not a number.
+  // The points of an entry of the top; 0 when it has none that can be read.
   static int Points(const Json& entry);
+
+  void Fields(FieldList& fields) override;
 
   // Puts the player's own entry into `top`, which stays the window's, and fills the places from a copy.
   void Load(Json& top, int score);

@@ -23,6 +23,7 @@
 #include "player/UserData.h"
 #include "player/server/Requests.h"
 #include "social/panels/RatingPlace.h"
+#include "ui/windows/Alerts.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(WindowDailyBonusController);
@@ -180,9 +181,7 @@ void WindowDailyBonusController::ShowRating(bool day) {
 }
 
 void WindowDailyBonusController::CloseWithConnectionError() {
-  const LocaleManager& texts = LocaleManager::instance();
-  WindowsManager::instance->ShowAlert(texts.GetItem("window-error-internet-alert-title"),
-                                      texts.GetItem("window-error-internet-alert"));
+  Alerts::ShowNoInternet();
   Close(false);
 }
 

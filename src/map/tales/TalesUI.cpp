@@ -17,6 +17,7 @@
 #include "level/catalogs/ZoneLibrary.h"
 #include "level/records/LevelLibItem.h"
 #include "player/UserData.h"
+#include "ui/windows/Alerts.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(TalesUI);
@@ -50,11 +51,7 @@ void TalesUI::OnFirstFrame() {
   BaseUI::OnFirstFrame();
   Load();
   // A map that could not be fetched has sent the player here.
-  if (std::exchange(DLCManager::hasErrorDownloadBundle, false)) {
-    const LocaleManager& texts = LocaleManager::instance();
-    WindowsManager::instance->ShowAlert(texts.GetItem("window-error-internet-alert-title"),
-                                        texts.GetItem("window-error-internet-alert"));
-  }
+  if (std::exchange(DLCManager::hasErrorDownloadBundle, false)) Alerts::ShowNoInternet();
   SceneManager::instance->HideSplash();
 }
 

@@ -18,6 +18,7 @@
 #include "shop/adverts/AdvertisementManager.h"
 #include "shop/currency/Coins.h"
 #include "shop/marketing/FacebookEventManager.h"
+#include "ui/windows/Alerts.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(NoLivesWindowController);
@@ -25,8 +26,6 @@ REGISTER_COMPONENT(NoLivesWindowController);
 namespace {
 
 constexpr float kShiftToMiddle = -130;
-
-std::string Translated(const char* key) { return LocaleManager::instance().GetItem(key); }
 
 void TracePress(const char* handler, const Node& button, bool isPressed) {
   DebugLogger::StepTracking(DebugLogger::LivesZone,
@@ -37,7 +36,7 @@ void TracePress(const char* handler, const Node& button, bool isPressed) {
 
 void WindowsManager::ShowNoLives() {
   if (UserData::instance().life.isFull()) {
-    ShowAlert(Translated("live-full-alert-title"), Translated("live-full-alert-msg"), true);
+    ShowAlert(TextOf("live-full-alert-title"), TextOf("live-full-alert-msg"), true);
   } else {
     CreateAndLoad<NoLivesWindowController>("Windows/WindowNoLives");
   }
@@ -74,7 +73,7 @@ void NoLivesWindowController::LoadMarketItem() {
   boostItem = BoostLibrary::instance->GetLivePurchase(missing);
   if (!boostItem) return;
   buyCountLabel->SetText(
-      Text::Replace(Translated("window-no-lives-buy"), "{num}", std::to_string(boostItem->price.count())));
+      Text::Replace(TextOf("window-no-lives-buy"), "{num}", std::to_string(boostItem->price.count())));
   buyLabel->SetText(LocaleManager::instance().GetItem("window-no-lives-plus", "{n}", missing));
   // The heart shows as many lives as are sold.
   if (const Ref<Node> picture = node().FindChild("Buy/Picture")) {
@@ -135,8 +134,7 @@ void NoLivesWindowController::OnAdvReward() {
 }
 
 void NoLivesWindowController::OnAdFailed() {
-  WindowsManager::instance->ShowAlert(Translated("error-orvex-ads-title"), Translated("error-orvex-ads"), false,
-                                      [] { WindowsManager::instance->ShowNoLives(); });
+  Alerts::Show("error-orvex-ads-title", "error-orvex-ads", [] { WindowsManager::instance->ShowNoLives(); });
   Close(false);
 }
 

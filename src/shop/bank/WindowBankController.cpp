@@ -17,6 +17,7 @@
 #include "shop/ShopAlerts.h"
 #include "shop/marketing/AppsFlyerHelper.h"
 #include "shop/store/BankLibrary.h"
+#include "ui/windows/Alerts.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(WindowBankController);
@@ -74,8 +75,8 @@ std::array<WindowBankUi*, 2> WindowBankController::Layouts() const {
 
 void WindowBankController::OnFirstFrame() {
   DebugLogger::StartTracking(DebugLogger::BankZone);
-  if (!DeviceInfo::IsNetworkAvailable()) return CloseWithAlert(ShopAlerts::kNoNetworkTitle, ShopAlerts::kNoNetwork);
-  if (!IAPManager::Instance().IsInitialized()) return CloseWithAlert(ShopAlerts::kNoNetworkTitle, ShopAlerts::kNoStore);
+  if (!DeviceInfo::IsNetworkAvailable()) return CloseWithAlert(Alerts::kNoInternetTitle, Alerts::kNoInternet);
+  if (!IAPManager::Instance().IsInitialized()) return CloseWithAlert(Alerts::kNoInternetTitle, ShopAlerts::kNoStore);
 
   WindowsManager::instance->ShowLoading();
   WindowController::OnFirstFrame();
@@ -98,7 +99,7 @@ void WindowBankController::CloseWithAlert(const std::string& tileId, const std::
   Trace(fmt::format("CloseWithAlert tile {} desc {}", tileId, descId));
   WindowsManager::instance->HideLoading(true);
   Close(false);
-  ShopAlerts::Show(tileId, descId);
+  Alerts::Show(tileId, descId);
 }
 
 void WindowBankController::OnMoneyChange() {

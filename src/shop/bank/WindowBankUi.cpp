@@ -9,8 +9,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "player/UserData.h"
-#include "shop/ShopAlerts.h"
 #include "shop/adverts/AdvertisementManager.h"
+#include "ui/windows/Alerts.h"
 
 REGISTER_COMPONENT(WindowBankUi);
 
@@ -55,4 +55,4 @@ void WindowBankUi::OnReward() {
   authBtn->SetActive(false);
 }
 
-void WindowBankUi::VideoFiled() { ShopAlerts::Show("error-orvex-ads-title", "error-orvex-ads"); }
+void WindowBankUi::VideoFiled() { Alerts::Show("error-orvex-ads-title", "error-orvex-ads"); }

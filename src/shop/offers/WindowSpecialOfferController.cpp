@@ -10,6 +10,7 @@
 #include "shop/ShopAlerts.h"
 #include "shop/offers/SaleManager.h"
 #include "shop/offers/TargetLibrary.h"
+#include "ui/windows/Alerts.h"
 
 REGISTER_COMPONENT(WindowSpecialOfferController);
 
@@ -36,7 +37,7 @@ void WindowSpecialOfferController::OnFirstFrame() {
   const Product* product = IAPManager::Instance().FindProduct(_specialOffer->identifier);
   if (!product) {
     Leave(true);
-    return ShopAlerts::Show(ShopAlerts::kNoNetworkTitle, ShopAlerts::kNoStore);
+    return Alerts::Show(Alerts::kNoInternetTitle, ShopAlerts::kNoStore);
   }
 
   WindowController::OnFirstFrame();
@@ -45,7 +46,7 @@ void WindowSpecialOfferController::OnFirstFrame() {
   _cancelBtn->Get<Collider>().onClick.Add(this, &WindowSpecialOfferController::OnCancelClick);
   _buyBtn->Get<Collider>().onClick.Add(this, &WindowSpecialOfferController::OnBuyClick);
   ShowPack(product->localizedPriceString, product->isoCurrencyCode);
-  Run(OpenWhenLaidOut());
+  Run(OpenAfterEndsOfFrame(2));
 }
 
 void WindowSpecialOfferController::OnDestroy() { DebugLogger::FinishTracking(DebugLogger::StockZone); }
@@ -58,13 +59,7 @@ void WindowSpecialOfferController::SetProductForEditor() {
 void WindowSpecialOfferController::ShowPack(const std::string& priceText, const std::string& currency) {
   _price->SetText(std::to_string(_specialOffer->amount));
   _fakePrice->SetText(std::to_string(_specialOffer->fakePrice));
-  _desc->SetText(Text::Replace(LocaleManager::instance().GetItem("special-offer-value"), "{value}", priceText) + " " +
-                 currency);
-}
-
-Task WindowSpecialOfferController::OpenWhenLaidOut() {
-  co_await EndOfFrame(2);
-  Open(true);
+  _desc->SetText(Text::Replace(TextOf("special-offer-value"), "{value}", priceText) + " " + currency);
 }
 
 void WindowSpecialOfferController::Leave(bool stillOffered, bool forced) {
@@ -90,7 +85,7 @@ void WindowSpecialOfferController::CloseViaBackButton(bool forced) {
 
 void WindowSpecialOfferController::OnBuyClick() {
   Trace("OnBuyClick offer " + _specialOffer->identifier);
-  if (!DeviceInfo::IsNetworkAvailable()) return ShopAlerts::Show("window-error-title", "internet-alert");
+  if (!DeviceInfo::IsNetworkAvailable()) return Alerts::Show("window-error-title", "internet-alert");
   Log::Info("BANK ITEM ID: {}", _specialOffer->identifier);
   IAPManager::Instance().Buy(_specialOffer->identifier);
 }

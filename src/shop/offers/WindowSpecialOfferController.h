@@ -22,7 +22,6 @@ protected:
 
 private:
   void ShowPack(const std::string& priceText, const std::string& currency);
-  Task OpenWhenLaidOut();
   void Leave(bool stillOffered, bool forced = false);
 
   void OnSpecialOfferTimeout();

@@ -3,7 +3,6 @@
 #include "app/catalogs/Controls.h"
 #include "app/downloads/DownloadTexture.h"
 #include "app/scenes/SceneManager.h"
-#include "app/texts/LocaleManager.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +17,7 @@
 #include "social/ViralityLibrary.h"
 #include "social/friends/FriendsManager.h"
 #include "social/platforms/PlatformCurrent.h"
+#include "ui/windows/Alerts.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(WeeklyInviteWindowController);
@@ -29,8 +29,6 @@ REGISTER_COMPONENT(FriendController);
 namespace {
 
 using QVSAPI::ResponseStatus;
-
-std::string TextOf(const std::string& key) { return LocaleManager::instance().GetItem(key); }
 
 // The invite prompt's only answer, shown as it stands.
 constexpr char kInviteError[] = "Error";
@@ -98,8 +96,7 @@ void WeeklyInviteWindowController::OnInviteButtonClick() {
       weekly->wallMessage(), {proposed->SocialId()}, Bind(this, [this](const SocialResponses& responses) {
         for (const SocialResponse& response : responses) {
           if (response.state != SocialResponseState::Success) {
-            WindowsManager::instance->ShowAlert(TextOf("window-error-internet-alert-title"),
-                                                TextOf("window-error-internet-alert"));
+            Alerts::ShowNoInternet();
             continue;
           }
           QVSAPI::RequestMarket::WeeklyBonus(Bind(this, [this](ResponseStatus status, const std::string& reply) {
@@ -239,7 +236,7 @@ void FriendController::onButtonClick() {
   if (UserData::instance().sendRequestCount >= Controls::instance->sendRequestLimit) {
     Log::Info("YOU EXCEEDED REQUEST DAILY LIMIT");
     for (const Ref<FriendController>& row : Scene::FindAll<FriendController>()) row->giftButton->SetIsEnabled(false);
-    WindowsManager::instance->ShowAlert(TextOf("daily-virality-limited-title"), TextOf("daily-virality-limited-desc"));
+    Alerts::Show("daily-virality-limited-title", "daily-virality-limited-desc");
   }
   const auto window = Scene::Find<FriendsWindowController>();
   if (window && friendData && window->onClickCallback()) window->onClickCallback()(friendData->SocialId(), &*window);

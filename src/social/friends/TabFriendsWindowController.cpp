@@ -4,7 +4,6 @@
 #include "app/native/DeviceInfo.h"
 #include "app/native/NetworkChecker.h"
 #include "app/scenes/SceneManager.h"
-#include "app/texts/LocaleManager.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -23,6 +22,7 @@
 #include "social/friends/FriendsManager.h"
 #include "social/friends/FriendsScreen.h"
 #include "social/platforms/PlatformCurrent.h"
+#include "ui/windows/Alerts.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(FriendsUI);
@@ -35,14 +35,7 @@ constexpr Vec2 kCell{136, 140};
 // The list keeps off the sheet's wood, and upright leaves room at its foot for the select-all toggle.
 constexpr Vec2 kLandscapeView{1140, 430}, kPortraitView{690, 740};
 
-std::string TextOf(const std::string& key) { return LocaleManager::instance().GetItem(key); }
-
 void Trace(const std::string& step) { DebugLogger::StepTracking(DebugLogger::FriendsZone, step); }
-
-void ShowInternetAlert() {
-  WindowsManager::instance->ShowAlert(TextOf("window-error-internet-alert-title"),
-                                      TextOf("window-error-internet-alert"));
-}
 
 }  // namespace
 
@@ -251,7 +244,7 @@ void TabFriendsWindowController::Ask() {
     if (status != QVSAPI::ResponseStatus::READY || !Json::TryParse(reply).Path("response").exists() ||
         Json::TryParse(reply).Path("response").Has("error")) {
       WindowsManager::instance->HideLoading(true);
-      return ShowInternetAlert();
+      return Alerts::ShowNoInternet();
     }
     PlatformCurrent::Notification(text, ids, [self](const SocialResponses& responses) {
       if (!self) return KeepAnswersOfAClosedWindow(responses);

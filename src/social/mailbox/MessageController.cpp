@@ -20,6 +20,7 @@
 #include "shop/currency/CurrencyLibrary.h"
 #include "social/mailbox/Mailbox.h"
 #include "social/mailbox/MessageUI.h"
+#include "ui/windows/Alerts.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(MessageController);
@@ -34,11 +35,6 @@ constexpr int kFortuneTurnCoins = 200;
 constexpr char kPaidSound[] = "buy";
 // The heading of the buttons' own confirmation, shown as it stands.
 constexpr char kConfirmTitle[] = "Title";
-
-const std::string& Text(const std::string& key) {
-  static std::string text;
-  return text = LocaleManager::instance().GetItem(key);
-}
 
 }  // namespace
 
@@ -93,8 +89,8 @@ void MessageController::SetPresentSprite(int type) {
 }
 
 void MessageController::SetPresentLabel(const std::string& viralityType) {
-  if (viralityType == ACTION_GIVE) actionLabel->SetText(Text("requested-by"));
-  if (viralityType == ACTION_ASK) actionLabel->SetText(Text("sent-by"));
+  if (viralityType == ACTION_GIVE) actionLabel->SetText(TextOf("requested-by"));
+  if (viralityType == ACTION_ASK) actionLabel->SetText(TextOf("sent-by"));
 }
 
 void MessageController::SetPresentTime(const std::string& time) { presentTime->SetText(time); }
@@ -103,9 +99,9 @@ void MessageController::OpenChest() {
   avatarIcon->SetActive(true);
   avatarIconGO->SetActive(false);
   const ViralityPtr chest = ViralityLibrary::instance->GetItem(Mailbox::ChestTemplateId());
-  actionLabel->SetText(chest ? Text(chest->windowSecondaryText) : "");
-  const std::string title = chest ? Text(chest->viralityTitle) : "";
-  userName->SetText(title.empty() ? Text("label_your_friend") : title);
+  actionLabel->SetText(chest ? TextOf(chest->windowSecondaryText) : "");
+  const std::string title = chest ? TextOf(chest->viralityTitle) : "";
+  userName->SetText(title.empty() ? TextOf("label_your_friend") : title);
   presentSprite->SetSprite("ico_chest_56x56");
   presentTime->node().SetActive(false);
 }
@@ -148,7 +144,7 @@ void MessageController::OnFrame() {
 void MessageController::OnAccept() {
   if (leaving) return;
   if (const ViralityPtr gift = Template(); gift && Mailbox::OverLifeLimit(*gift)) {
-    return WindowsManager::instance->ShowAlert(Text("live-full-alert-title"), Text("alert-limit-life"));
+    return WindowsManager::instance->ShowAlert(TextOf("live-full-alert-title"), TextOf("alert-limit-life"));
   }
   NetworkChecker::CheckConnection(Bind(this, [this] { Accept(); }));
 }
@@ -169,7 +165,7 @@ void MessageController::Accept() {
     return Remove();
   }
   if (!gift->drops.GetLivesItem() || !UserData::instance().life.isFull()) return ClickProcess(*gift);
-  WindowsManager::instance->ShowConfirm(Text("live-full-alert-title"), Text("gifts-lost-lives"),
+  WindowsManager::instance->ShowConfirm(TextOf("live-full-alert-title"), TextOf("gifts-lost-lives"),
                                         Bind(this,
                                              [this, gift] {
                                                if (!leaving) ClickProcess(*gift);
@@ -272,7 +268,7 @@ void acceptMessage::Accept() {
   const ViralityPtr gift = presentController->Template();
   if (!gift) return presentController->Remove();
   if (!gift->drops.GetLivesItem() || !UserData::instance().life.isFull()) return ClickProcess(*gift);
-  WindowsManager::instance->ShowConfirm(kConfirmTitle, Text("gifts-lost-lives"),
+  WindowsManager::instance->ShowConfirm(kConfirmTitle, TextOf("gifts-lost-lives"),
                                         Bind(this,
                                              [this, gift] {
                                                if (presentController && !presentController->IsLeaving())
@@ -287,7 +283,7 @@ void acceptMessage::ClickProcess(const ViralityLibItem& gift) {
       if (other->button) other->button->SetIsEnabled(false);
     }
     Log::Info("YOU EXCEEDED REQUEST DAILY LIMIT");
-    WindowsManager::instance->ShowAlert(Text("daily-virality-limited-title"), Text("daily-virality-limited-desc"));
+    WindowsManager::instance->ShowAlert(TextOf("daily-virality-limited-title"), TextOf("daily-virality-limited-desc"));
   }
   if (gift.type != ViralityLibrary::TYPE_GIVE_PLATE) {
     Mailbox::PayGift(gift, presentController->friend_id);

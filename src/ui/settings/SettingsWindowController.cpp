@@ -7,7 +7,6 @@
 #include "app/native/NetworkChecker.h"
 #include "app/scenes/SceneManager.h"
 #include "app/settings/SettingsManager.h"
-#include "app/texts/LocaleManager.h"
 #include "app/view/ViewHelpers.h"
 #include "base/Log.h"
 #include "base/Service.h"
@@ -24,6 +23,7 @@
 #include "social/platforms/PlatformCurrent.h"
 #include "ui/help/HelpUI.h"
 #include "ui/settings/SwitchView.h"
+#include "ui/windows/Alerts.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(SettingsWindowController);
@@ -33,8 +33,6 @@ namespace {
 
 constexpr const char* kTemplate = "Windows/WindowSettings";
 
-std::string TextOf(const std::string& key) { return LocaleManager::instance().GetItem(key); }
-
 std::string GroupSetting(std::string_view network, std::string_view member) {
   return Service<Environment>().Setting(fmt::format("groupPages/{}/{}", network, member)).AsText();
 }
@@ -43,7 +41,7 @@ const char* JoinCaption() { return SettingsManager::IsPlatform("fb") ? "like-pag
 
 void ReportSync(const std::string& textKey, Action onOk) {
   WindowsManager::instance->HideLoading(true);
-  WindowsManager::instance->ShowAlert(TextOf("window-sync-title"), TextOf(textKey), false, std::move(onOk));
+  Alerts::Show("window-sync-title", textKey, std::move(onOk));
 }
 
 }  // namespace
@@ -161,8 +159,7 @@ void SettingsWindowController::OnCloseClick() {
 
 void SettingsWindowController::OnSaveClick() {
   if (!DeviceInfo::IsNetworkAvailable()) {
-    WindowsManager::instance->ShowError(TextOf("window-error-internet-alert-title"),
-                                        TextOf("window-error-internet-alert"));
+    WindowsManager::instance->ShowError(TextOf(Alerts::kNoInternetTitle), TextOf(Alerts::kNoInternet));
     return;
   }
   // Whichever way it ends, a sync reloads the stored profile.

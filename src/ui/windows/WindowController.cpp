@@ -153,6 +153,11 @@ Task WindowController::OpenWhenLaidOut() {
   Open(true);
 }
 
+Task WindowController::OpenAfterEndsOfFrame(int count) {
+  co_await EndOfFrame(count);
+  Open(true);
+}
+
 Task WindowController::FitBackground() {
   constexpr float kMargin = 35;
   co_await EndOfFrame();

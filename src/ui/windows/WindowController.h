@@ -54,6 +54,8 @@ protected:
   void ResizeBack();
   // Opens the window once what was filled in has had a few frames to take its size, centred on that.
   Task OpenWhenLaidOut();
+  // Opens the window once this many frames have ended.
+  Task OpenAfterEndsOfFrame(int count);
   // Binds a click that runs the callback, as it is then, and closes the window. The button may be missing.
   void CloseOnClick(Node* button, const Action* callback = nullptr);
 
