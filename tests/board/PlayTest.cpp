@@ -15,6 +15,7 @@
 #include "levelscene/boosts/BoostItemController.h"
 #include "levelscene/boosts/BoostsPanelController.h"
 #include "levelscene/hud/LevelUI.h"
+#include "player/UserData.h"
 #include "support/Boards.h"
 #include "support/Fixtures.h"
 #include "ui/windows/WindowController.h"
@@ -187,6 +188,60 @@ TEST_F(BoardPlayTest, BoostsOnATinyBoardLetGo) {
 
 // Nine rows of three columns that stand still, with colours 5 and 6 to place.
 std::string StillBoard(const Placed& placed) { return StillBoardText(9, 3, "1 2 3 4 5 6", placed); }
+
+// A press that finds no cell, no gem or nothing armed to act with changes nothing, and leaves an armed boost armed and
+// unspent. Each case is a tap and a drag on a still board, with one move in its top rows and a pet in its bottom rows.
+TEST_F(BoardPlayTest, PressesWithNothingToActOn) {
+  struct Case {
+    const char* name;
+    int boost;  // 0 for none.
+    int row, col;
+    Vec2 offset;
+  };
+  const Case cases[] = {
+      {"outside the grid", 0, 4, 0, {-70, 0}},
+      {"outside the grid, with a boost armed", BoostLibrary::ID_COLOR_BOMB, 4, 0, {-70, 0}},
+      {"a creature's body", 0, 7, 1, {}},
+      {"a creature's body, with the ghost fire armed", BoostLibrary::ID_GHOST_FIRE, 7, 1, {}},
+      {"a block, with the hand armed and no gem caught", BoostLibrary::ID_MOVING_GEMS, 2, 1, {}},
+      {"outside the grid, with the hand armed and no gem caught", BoostLibrary::ID_MOVING_GEMS, 4, 0, {-70, 0}},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    Open(StillBoard({{{0, 0}, "5"}, {{0, 1}, "5"}, {{1, 2}, "5"}, {{2, 1}, "x"}, {{6, 0}, "G"}}));
+    if (one.boost) BoardDriver::ArmBoost(one.boost);
+    const int held = one.boost ? UserData::instance().boosts.GetValue(one.boost) : 0;
+    const Json before = State("/board");
+    const Vec2 point = BoardDriver::PointOf(BoardDriver::Cell(one.row, one.col), one.offset);
+    driver->Tap(point);
+    driver->Drag(point, point + Vec2(0, 40), 4);
+    Settle();
+    EXPECT_EQ(State("/board"), before);
+    EXPECT_EQ(Level().turnLeftCount, 20);
+    EXPECT_FALSE(PlayPanel::instance->selectedCell);
+    if (!one.boost) continue;
+    ASSERT_TRUE(PlayPanel::instance->ActiveBoost());
+    EXPECT_EQ(PlayPanel::instance->ActiveBoost()->boostData()->id, one.boost);
+    EXPECT_EQ(UserData::instance().boosts.GetValue(one.boost), held);
+  }
+}
+
+// A selected gem that a blast has taken since cannot be swapped: a tap beside its cell does nothing. The one move on
+// the board, in its bottom row, keeps it from being shuffled.
+TEST_F(BoardPlayTest, ASelectedCellSinceEmptiedDoesNotSwap) {
+  Open(StillBoard({{{8, 0}, "5"}, {{8, 1}, "5"}, {{7, 2}, "5"}}));
+  driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(0, 0)));
+  ASSERT_EQ(PlayPanel::instance->selectedCell, BoardDriver::Cell(0, 0));
+  PlayPanel::instance->CheckNeedHitCell(BoardDriver::Cell(0, 0));
+  Settle();
+  ASSERT_FALSE(BoardDriver::Cell(0, 0)->gem) << "something fell into the top row";
+  const Json before = State("/board");
+  driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(0, 1)));
+  Settle();
+  EXPECT_EQ(State("/board"), before);
+  EXPECT_EQ(Level().turnLeftCount, 20);
+  EXPECT_TRUE(PlayPanel::instance->TakesInput());
+}
 
 // Matches in the top rows, where nothing falls after them: a simple gem is worth 10, and the second match of a swap
 // counts double. The rest of the board has no move.
