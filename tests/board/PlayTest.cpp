@@ -53,6 +53,21 @@ protected:
     return std::ranges::any_of(State("/sounds").items(), [&](const Json& played) { return played == Json(sound); });
   }
   void Settle() { ASSERT_TRUE(driver->WaitUntil(BoardDriver::IsSettled, 60)) << "the board does not calm"; }
+  // Every button of both boosts bars, of those that have started, is switched on or off.
+  static bool BoostsBarsEnabled(bool enabled) {
+    int buttons = 0;
+    for (const Ref<BoostsPanelController>& bar :
+         {LevelUI::instance->PortraitBoostsPanel(), LevelUI::instance->LandscapeBoostsPanel()}) {
+      if (!bar) continue;
+      for (const Ref<BoostItemController>& item : bar->BoostsObjects()) {
+        const Ref<Button> button = item ? item->node().Find<Button>() : nullptr;
+        if (!button) continue;
+        ++buttons;
+        if (button->isEnabled() != enabled) return false;
+      }
+    }
+    return buttons > 0;
+  }
   void SwapBestMove() {
     const std::vector<Move> moves = MoveJudge(*PlayPanel::instance).RankMoves();
     ASSERT_FALSE(moves.empty());
@@ -74,7 +89,9 @@ TEST_F(BoardPlayTest, PressesThatDoNotSwap) {
   EXPECT_EQ(State("/board"), before);
 }
 
-// The last move ends play, also when a combo clears much of the board; nothing can be swapped after it.
+// The last move ends play, also when a combo clears much of the board, or takes a bomb that waited for its second
+// blast (the line from the left of row 6 sets the bomb off before the colour bomb's chain reaches it); nothing can be
+// swapped after it.
 TEST_F(BoardPlayTest, TheLastMoveEndsPlay) {
   struct Case {
     const char* name;
@@ -85,6 +102,8 @@ TEST_F(BoardPlayTest, TheLastMoveEndsPlay) {
       {"two colour bombs", {{{3, 3}, "*"}, {{3, 4}, "*"}}},
       {"a colour bomb and a line gem", {{{3, 3}, "*"}, {{3, 4}, "2-"}}},
       {"a colour bomb and a bomb", {{{3, 3}, "*"}, {{3, 4}, "2+"}}},
+      {"a colour bomb and a line gem, with a bomb of its colour",
+       {{{3, 3}, "*"}, {{3, 4}, "2-"}, {{6, 0}, "2-"}, {{6, 6}, "2+"}}},
       {"two bombs", {{{3, 3}, "1+"}, {{3, 4}, "2+"}}},
   };
   for (const Case& one : cases) {
@@ -173,16 +192,27 @@ TEST_F(BoardPlayTest, OneWandMakesOneLineGem) {
 
 }  // namespace
 
-// On a board of three cells the boosts find fewer targets than they would like, and must still let go of it.
+// On a board of six cells the boosts find fewer targets than they would like, and must still let go of it: each is
+// spent once, costs no move, and leaves the board and its boosts bar to the player.
 TEST_F(BoardPlayTest, BoostsOnATinyBoardLetGo) {
   for (const int boost : {BoostLibrary::ID_FIRE_DROPS, BoostLibrary::ID_MAGIC_CROSS, BoostLibrary::ID_COLOR_BOMB,
                           BoostLibrary::ID_GHOST_FIRE, BoostLibrary::ID_MAGIC_WAND}) {
     SCOPED_TRACE(boost);
-    Open("moves 5\ncolors 1 2 3\nboard\n1 2 3");
+    Open("moves 5\ncolors 1 2 3\nboard\n1 2 1\n2 1 2");
+    const Json before = State("/board");
+    UserData::instance().AddBoost(boost, 1);
+    const int held = UserData::instance().boosts.GetValue(boost);
     BoardDriver::ArmBoost(boost);
     driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(0, 1)));
     Settle();
-    if (!BoardDriver::IsDone()) EXPECT_TRUE(PlayPanel::instance->interactionAllowed());
+    driver->Tick(60);  // The last fire drop fades.
+    EXPECT_NE(State("/board"), before);
+    EXPECT_EQ(UserData::instance().boosts.GetValue(boost), held - 1);
+    EXPECT_FALSE(PlayPanel::instance->ActiveBoost());
+    EXPECT_EQ(Level().turnLeftCount, 5);
+    ASSERT_FALSE(BoardDriver::IsDone()) << "the board is left without a move";
+    EXPECT_TRUE(PlayPanel::instance->TakesInput());
+    EXPECT_TRUE(BoostsBarsEnabled(true));
   }
 }
 
@@ -331,31 +361,18 @@ TEST_F(BoardPlayTest, TheWinningBonusEndsPlayOnce) {
 // Both boosts bars, portrait and landscape, go dead while the board is locked and come back with it.
 TEST_F(BoardPlayTest, BothBoostsBarsFollowTheLock) {
   Open(Board(20));
-  const auto barsEnabled = [](bool enabled) {
-    int buttons = 0;
-    for (const Ref<BoostsPanelController>& bar :
-         {LevelUI::instance->PortraitBoostsPanel(), LevelUI::instance->LandscapeBoostsPanel()}) {
-      if (!bar) return false;
-      for (const Ref<BoostItemController>& item : bar->BoostsObjects()) {
-        const Ref<Button> button = item ? item->node().Find<Button>() : nullptr;
-        if (!button) continue;
-        ++buttons;
-        if (button->isEnabled() != enabled) return false;
-      }
-    }
-    return buttons > 0;
-  };
   PlayPanel& board = *PlayPanel::instance;
   // The other layout's bar starts when first shown; each bar then keeps a subscription of its own.
   driver->Resize(720, 1280);
   driver->Tick(60);
   driver->Resize(1280, 720);
   driver->Tick(2);
+  ASSERT_TRUE(LevelUI::instance->PortraitBoostsPanel() && LevelUI::instance->LandscapeBoostsPanel());
   EXPECT_EQ(board.interationLockCountChange.size(), 2);
   board.AddInteractionLock("Test");
-  EXPECT_TRUE(barsEnabled(false));
+  EXPECT_TRUE(BoostsBarsEnabled(false));
   board.RemoveInteractionLock("Test");
-  EXPECT_TRUE(barsEnabled(true));
+  EXPECT_TRUE(BoostsBarsEnabled(true));
 }
 
 // A shell's and a block's shards are over-bright, so that they stay solid while they fade; the ice's are not.
