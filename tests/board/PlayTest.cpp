@@ -256,6 +256,30 @@ TEST_F(BoardPlayTest, PressesWithNothingToActOn) {
   }
 }
 
+// The bot takes a swap of a colour bomb for a move just when the game does: with a bomb, or a gem that lends it a
+// colour, but not with a bomb that waits for its second blast, nor with a clew. The board's one other move is at the
+// bottom.
+TEST_F(BoardPlayTest, TheBotsCombosAreTheGames) {
+  struct Case {
+    const char* word;
+    bool waits, isMove;
+  };
+  const Case cases[] = {{"5+", false, true}, {"5+", true, false}, {"5", false, true}, {"5q", false, false}};
+  for (const Case& one : cases) {
+    SCOPED_TRACE(fmt::format("{}{}", one.word, one.waits ? ", waiting" : ""));
+    Open(StillBoard({{{0, 0}, "*"}, {{0, 1}, one.word}, {{8, 0}, "6"}, {{8, 1}, "6"}, {{7, 2}, "6"}}));
+    CellData *bomb = BoardDriver::Cell(0, 0), *partner = BoardDriver::Cell(0, 1);
+    if (one.waits) partner->gem->Transform(GemLibrary::instance->secondaryBombItem(), false);
+    const std::vector<Move> moves = MoveJudge(*PlayPanel::instance).RankMoves();
+    EXPECT_EQ(std::ranges::any_of(moves, [&](const Move& move) { return move.from == bomb && move.to == partner; }),
+              one.isMove);
+    BoardDriver::Swap(*driver, bomb, partner);
+    driver->Tick(10);
+    Settle();
+    EXPECT_EQ(Level().turnLeftCount, one.isMove ? 19 : 20);
+  }
+}
+
 // A selected gem that a blast has taken since cannot be swapped: a tap beside its cell does nothing. The one move on
 // the board, in its bottom row, keeps it from being shuffled.
 TEST_F(BoardPlayTest, ASelectedCellSinceEmptiedDoesNotSwap) {
