@@ -382,6 +382,22 @@ TEST_F(BoardPlayTest, TheWinningBonusEndsPlayOnce) {
   }
 }
 
+// Once a won level's final refill makes no more matches, the lines it leaves standing are not taken for matches for
+// the bubbles either, which would wait for them for ever: play ends.
+TEST_F(BoardPlayTest, TheFinalRefillEndsPlayOnABubblesLevel) {
+  BoardDriver::FinishStarting(*driver);
+  Controls::instance->countOfGenerateGemsAfterWin = 0;
+  std::string text = Board(10);
+  text.insert(text.find("board"), "stars 10 20 30\ngoal gems red 1\nrefill bubbles 0.2\n");
+  Open(text);
+  ASSERT_TRUE(PlayPanel::instance->bubblesManager);
+  SwapBestMove();
+  Settle();
+  ASSERT_TRUE(Level().IsAllStars());
+  EXPECT_TRUE(BoardDriver::IsDone());
+  EXPECT_EQ(BoardDriver::EndsOfPlay(), 1);
+}
+
 // Both boosts bars, portrait and landscape, go dead while the board is locked and come back with it.
 TEST_F(BoardPlayTest, BothBoostsBarsFollowTheLock) {
   Open(Board(20));
