@@ -258,6 +258,20 @@ public:
 
   // ---- Combos. The gems of `cellsForSimpleHit` go without firing their own effects.
 
+  // What a swap of two gems fires in place of a match: the colour bomb's blast with a gem that lends it a colour, a
+  // cross of two lines, a wide cross of a line and a bomb, and so on; any swap with a coin is the coin's.
+  enum class Combo {
+    None,
+    ColorBomb,
+    SimpleCross,
+    WideCross,
+    ColorBombPlusLine,
+    BigBoom,
+    ColorBombPlusBomb,
+    BlowAll,
+    Coin
+  };
+  static Combo ComboOf(const GemData& gem1, const GemData& gem2);
   bool TryProcessComboSwap(GemPtr primaryGem, GemPtr secondaryGem, CellData* primaryCell, CellData* secondaryCell);
   // Whether the two gems are of these two kinds, in either order.
   static bool CheckGemsCombo(const GemData& gem1, const GemData& gem2, int kind1, int kind2);

@@ -5,7 +5,6 @@
 #include "app/util/QVExtension.h"
 #include "level/Surroundings.h"
 #include "level/catalogs/BoostLibrary.h"
-#include "mechanics/nuts/NutManager.h"
 #include "player/UserData.h"
 
 LevelData::LevelData() {
@@ -16,7 +15,6 @@ LevelData::LevelData() {
 void LevelData::Load(LevelPtr level, const std::vector<int>& startBoosts, bool needLoadPearlGenerator) {
   levelLib = std::move(level);
   Surroundings::ResetExtraMovesOffer();
-  NutManager::Instance().ForgetCombos();
   score = 0;
   ScheduleNextRune();
   ScheduleNextBird();

@@ -27,7 +27,16 @@ TEST(SeededRandom, RepeatsFromItsSeedAndNarrowRangesDrawNothing) {
   EXPECT_THAT(draws(0), ElementsAre(92, 25, 99, 15, 12, 62));
   EXPECT_THAT(draws(12345), ElementsAre(61, 84, 72, 45, 16, 65));
   EXPECT_EQ(draws(-12345), draws(12345));
-  EXPECT_THAT(draws(INT_MIN), testing::Each(testing::Le(100)));
+  // The most negative seed has no absolute value of its own and seeds the table as it stands.
+  EXPECT_THAT(draws(INT_MIN), ElementsAre(36, 20, 95, 25, 90, 36));
+}
+
+TEST(SeededRandom, ARealDrawScalesOneSingleSample) {
+  Random::InitState(INT_MIN);
+  EXPECT_EQ(Random::Range(0.0f, 1.0f), 0.36685457825660706f);
+  EXPECT_EQ(Random::Range(-3.0f, 5.0f), -1.336522102355957f);
+  EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
+  EXPECT_EQ(Random::Range(0, 100), 95);
 }
 
 TEST(SeededRandom, AShuffleDrawsOnceForAllButOneElement) {

@@ -15,6 +15,7 @@
 #include "levelscene/boosts/BoostItemController.h"
 #include "levelscene/boosts/BoostsPanelController.h"
 #include "levelscene/hud/LevelUI.h"
+#include "player/UserData.h"
 #include "support/Boards.h"
 #include "support/Fixtures.h"
 #include "ui/windows/WindowController.h"
@@ -52,6 +53,21 @@ protected:
     return std::ranges::any_of(State("/sounds").items(), [&](const Json& played) { return played == Json(sound); });
   }
   void Settle() { ASSERT_TRUE(driver->WaitUntil(BoardDriver::IsSettled, 60)) << "the board does not calm"; }
+  // Every button of both boosts bars, of those that have started, is switched on or off.
+  static bool BoostsBarsEnabled(bool enabled) {
+    int buttons = 0;
+    for (const Ref<BoostsPanelController>& bar :
+         {LevelUI::instance->PortraitBoostsPanel(), LevelUI::instance->LandscapeBoostsPanel()}) {
+      if (!bar) continue;
+      for (const Ref<BoostItemController>& item : bar->BoostsObjects()) {
+        const Ref<Button> button = item ? item->node().Find<Button>() : nullptr;
+        if (!button) continue;
+        ++buttons;
+        if (button->isEnabled() != enabled) return false;
+      }
+    }
+    return buttons > 0;
+  }
   void SwapBestMove() {
     const std::vector<Move> moves = MoveJudge(*PlayPanel::instance).RankMoves();
     ASSERT_FALSE(moves.empty());
@@ -73,7 +89,9 @@ TEST_F(BoardPlayTest, PressesThatDoNotSwap) {
   EXPECT_EQ(State("/board"), before);
 }
 
-// The last move ends play, also when a combo clears much of the board; nothing can be swapped after it.
+// The last move ends play, also when a combo clears much of the board, or takes a bomb that waited for its second
+// blast (the line from the left of row 6 sets the bomb off before the colour bomb's chain reaches it); nothing can be
+// swapped after it.
 TEST_F(BoardPlayTest, TheLastMoveEndsPlay) {
   struct Case {
     const char* name;
@@ -84,6 +102,8 @@ TEST_F(BoardPlayTest, TheLastMoveEndsPlay) {
       {"two colour bombs", {{{3, 3}, "*"}, {{3, 4}, "*"}}},
       {"a colour bomb and a line gem", {{{3, 3}, "*"}, {{3, 4}, "2-"}}},
       {"a colour bomb and a bomb", {{{3, 3}, "*"}, {{3, 4}, "2+"}}},
+      {"a colour bomb and a line gem, with a bomb of its colour",
+       {{{3, 3}, "*"}, {{3, 4}, "2-"}, {{6, 0}, "2-"}, {{6, 6}, "2+"}}},
       {"two bombs", {{{3, 3}, "1+"}, {{3, 4}, "2+"}}},
   };
   for (const Case& one : cases) {
@@ -172,21 +192,110 @@ TEST_F(BoardPlayTest, OneWandMakesOneLineGem) {
 
 }  // namespace
 
-// On a board of three cells the boosts find fewer targets than they would like, and must still let go of it.
+// On a board of six cells the boosts find fewer targets than they would like, and must still let go of it: each is
+// spent once, costs no move, and leaves the board and its boosts bar to the player.
 TEST_F(BoardPlayTest, BoostsOnATinyBoardLetGo) {
   for (const int boost : {BoostLibrary::ID_FIRE_DROPS, BoostLibrary::ID_MAGIC_CROSS, BoostLibrary::ID_COLOR_BOMB,
                           BoostLibrary::ID_GHOST_FIRE, BoostLibrary::ID_MAGIC_WAND}) {
     SCOPED_TRACE(boost);
-    Open("moves 5\ncolors 1 2 3\nboard\n1 2 3");
+    Open("moves 5\ncolors 1 2 3\nboard\n1 2 1\n2 1 2");
+    const Json before = State("/board");
+    UserData::instance().AddBoost(boost, 1);
+    const int held = UserData::instance().boosts.GetValue(boost);
     BoardDriver::ArmBoost(boost);
     driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(0, 1)));
     Settle();
-    if (!BoardDriver::IsDone()) EXPECT_TRUE(PlayPanel::instance->interactionAllowed());
+    driver->Tick(60);  // The last fire drop fades.
+    EXPECT_NE(State("/board"), before);
+    EXPECT_EQ(UserData::instance().boosts.GetValue(boost), held - 1);
+    EXPECT_FALSE(PlayPanel::instance->ActiveBoost());
+    EXPECT_EQ(Level().turnLeftCount, 5);
+    ASSERT_FALSE(BoardDriver::IsDone()) << "the board is left without a move";
+    EXPECT_TRUE(PlayPanel::instance->TakesInput());
+    EXPECT_TRUE(BoostsBarsEnabled(true));
   }
 }
 
 // Nine rows of three columns that stand still, with colours 5 and 6 to place.
 std::string StillBoard(const Placed& placed) { return StillBoardText(9, 3, "1 2 3 4 5 6", placed); }
+
+// A press that finds no cell, no gem or nothing armed to act with changes nothing, and leaves an armed boost armed and
+// unspent. Each case is a tap and a drag on a still board, with one move in its top rows and a pet in its bottom rows.
+TEST_F(BoardPlayTest, PressesWithNothingToActOn) {
+  struct Case {
+    const char* name;
+    int boost;  // 0 for none.
+    int row, col;
+    Vec2 offset;
+  };
+  const Case cases[] = {
+      {"outside the grid", 0, 4, 0, {-70, 0}},
+      {"outside the grid, with a boost armed", BoostLibrary::ID_COLOR_BOMB, 4, 0, {-70, 0}},
+      {"a creature's body", 0, 7, 1, {}},
+      {"a creature's body, with the ghost fire armed", BoostLibrary::ID_GHOST_FIRE, 7, 1, {}},
+      {"a block, with the hand armed and no gem caught", BoostLibrary::ID_MOVING_GEMS, 2, 1, {}},
+      {"outside the grid, with the hand armed and no gem caught", BoostLibrary::ID_MOVING_GEMS, 4, 0, {-70, 0}},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    Open(StillBoard({{{0, 0}, "5"}, {{0, 1}, "5"}, {{1, 2}, "5"}, {{2, 1}, "x"}, {{6, 0}, "G"}}));
+    if (one.boost) BoardDriver::ArmBoost(one.boost);
+    const int held = one.boost ? UserData::instance().boosts.GetValue(one.boost) : 0;
+    const Json before = State("/board");
+    const Vec2 point = BoardDriver::PointOf(BoardDriver::Cell(one.row, one.col), one.offset);
+    driver->Tap(point);
+    driver->Drag(point, point + Vec2(0, 40), 4);
+    Settle();
+    EXPECT_EQ(State("/board"), before);
+    EXPECT_EQ(Level().turnLeftCount, 20);
+    EXPECT_FALSE(PlayPanel::instance->selectedCell);
+    if (!one.boost) continue;
+    ASSERT_TRUE(PlayPanel::instance->ActiveBoost());
+    EXPECT_EQ(PlayPanel::instance->ActiveBoost()->boostData()->id, one.boost);
+    EXPECT_EQ(UserData::instance().boosts.GetValue(one.boost), held);
+  }
+}
+
+// The bot takes a swap of a colour bomb for a move just when the game does: with a bomb, or a gem that lends it a
+// colour, but not with a bomb that waits for its second blast, nor with a clew. The board's one other move is at the
+// bottom.
+TEST_F(BoardPlayTest, TheBotsCombosAreTheGames) {
+  struct Case {
+    const char* word;
+    bool waits, isMove;
+  };
+  const Case cases[] = {{"5+", false, true}, {"5+", true, false}, {"5", false, true}, {"5q", false, false}};
+  for (const Case& one : cases) {
+    SCOPED_TRACE(fmt::format("{}{}", one.word, one.waits ? ", waiting" : ""));
+    Open(StillBoard({{{0, 0}, "*"}, {{0, 1}, one.word}, {{8, 0}, "6"}, {{8, 1}, "6"}, {{7, 2}, "6"}}));
+    CellData *bomb = BoardDriver::Cell(0, 0), *partner = BoardDriver::Cell(0, 1);
+    if (one.waits) partner->gem->Transform(GemLibrary::instance->secondaryBombItem(), false);
+    const std::vector<Move> moves = MoveJudge(*PlayPanel::instance).RankMoves();
+    EXPECT_EQ(std::ranges::any_of(moves, [&](const Move& move) { return move.from == bomb && move.to == partner; }),
+              one.isMove);
+    BoardDriver::Swap(*driver, bomb, partner);
+    driver->Tick(10);
+    Settle();
+    EXPECT_EQ(Level().turnLeftCount, one.isMove ? 19 : 20);
+  }
+}
+
+// A selected gem that a blast has taken since cannot be swapped: a tap beside its cell does nothing. The one move on
+// the board, in its bottom row, keeps it from being shuffled.
+TEST_F(BoardPlayTest, ASelectedCellSinceEmptiedDoesNotSwap) {
+  Open(StillBoard({{{8, 0}, "5"}, {{8, 1}, "5"}, {{7, 2}, "5"}}));
+  driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(0, 0)));
+  ASSERT_EQ(PlayPanel::instance->selectedCell, BoardDriver::Cell(0, 0));
+  PlayPanel::instance->CheckNeedHitCell(BoardDriver::Cell(0, 0));
+  Settle();
+  ASSERT_FALSE(BoardDriver::Cell(0, 0)->gem) << "something fell into the top row";
+  const Json before = State("/board");
+  driver->Tap(BoardDriver::PointOf(BoardDriver::Cell(0, 1)));
+  Settle();
+  EXPECT_EQ(State("/board"), before);
+  EXPECT_EQ(Level().turnLeftCount, 20);
+  EXPECT_TRUE(PlayPanel::instance->TakesInput());
+}
 
 // Matches in the top rows, where nothing falls after them: a simple gem is worth 10, and the second match of a swap
 // counts double. The rest of the board has no move.
@@ -273,34 +382,37 @@ TEST_F(BoardPlayTest, TheWinningBonusEndsPlayOnce) {
   }
 }
 
+// Once a won level's final refill makes no more matches, the lines it leaves standing are not taken for matches for
+// the bubbles either, which would wait for them for ever: play ends.
+TEST_F(BoardPlayTest, TheFinalRefillEndsPlayOnABubblesLevel) {
+  BoardDriver::FinishStarting(*driver);
+  Controls::instance->countOfGenerateGemsAfterWin = 0;
+  std::string text = Board(10);
+  text.insert(text.find("board"), "stars 10 20 30\ngoal gems red 1\nrefill bubbles 0.2\n");
+  Open(text);
+  ASSERT_TRUE(PlayPanel::instance->bubblesManager);
+  SwapBestMove();
+  Settle();
+  ASSERT_TRUE(Level().IsAllStars());
+  EXPECT_TRUE(BoardDriver::IsDone());
+  EXPECT_EQ(BoardDriver::EndsOfPlay(), 1);
+}
+
 // Both boosts bars, portrait and landscape, go dead while the board is locked and come back with it.
 TEST_F(BoardPlayTest, BothBoostsBarsFollowTheLock) {
   Open(Board(20));
-  const auto barsEnabled = [](bool enabled) {
-    int buttons = 0;
-    for (const Ref<BoostsPanelController>& bar :
-         {LevelUI::instance->PortraitBoostsPanel(), LevelUI::instance->LandscapeBoostsPanel()}) {
-      if (!bar) return false;
-      for (const Ref<BoostItemController>& item : bar->BoostsObjects()) {
-        const Ref<Button> button = item ? item->node().Find<Button>() : nullptr;
-        if (!button) continue;
-        ++buttons;
-        if (button->isEnabled() != enabled) return false;
-      }
-    }
-    return buttons > 0;
-  };
   PlayPanel& board = *PlayPanel::instance;
   // The other layout's bar starts when first shown; each bar then keeps a subscription of its own.
   driver->Resize(720, 1280);
   driver->Tick(60);
   driver->Resize(1280, 720);
   driver->Tick(2);
+  ASSERT_TRUE(LevelUI::instance->PortraitBoostsPanel() && LevelUI::instance->LandscapeBoostsPanel());
   EXPECT_EQ(board.interationLockCountChange.size(), 2);
   board.AddInteractionLock("Test");
-  EXPECT_TRUE(barsEnabled(false));
+  EXPECT_TRUE(BoostsBarsEnabled(false));
   board.RemoveInteractionLock("Test");
-  EXPECT_TRUE(barsEnabled(true));
+  EXPECT_TRUE(BoostsBarsEnabled(true));
 }
 
 // A shell's and a block's shards are over-bright, so that they stay solid while they fade; the ice's are not.

@@ -15,31 +15,37 @@ std::string TornadoLabel(const Node& view) {
 }  // namespace
 
 // The label counts the moves down to the first turn and then to each next one; the tornado turns after moves 2, 5, ...
+// Its ring stands apart, in rows and columns of its own and out of a double bomb's reach, so that nothing the moves
+// do can reach it: only a turn changes it. The ring's corners and sides are of two colours that no colour bomb seeks,
+// which a turn swaps and which never make a line.
 TEST_F(MechanicsTest, TheTornadoCountsItsMoves) {
-  Open(
-      "moves 10\ncolors 1 2 3 4\ntornado-delay 2\ntornado-period 3\nboard\n"
-      "o o o o o o o\no o o o o o o\no o o o o o o\no o o @ o o o\no o o o o o o\no o o o o o o\no o o o o o o");
-  const Node& tornado = ViewOf(3, 3);
+  std::string text = "moves 10\ncolors 1 2 3 4\ntornado-delay 2\ntornado-period 3\nboard\n";
+  const char* const ring[] = {"5 6 5", "6 @ 6", "5 6 5"};
+  for (int row = 0; row < 10; ++row) {
+    text += row < 3 ? ring[row] : ". . .";
+    text += row < 3 ? " . . . . . . .\n" : " . . o o o o o\n";
+  }
+  Open(text);
+  const Node& tornado = ViewOf(1, 1);
+  const auto colorsOfRing = [&] {
+    std::string colors;
+    for (const CellData* cell : Cell(1, 1)->GetNeighborsList(false)) {
+      colors += cell->gem ? std::to_string(cell->gem->colorId()) : "_";
+    }
+    return colors;
+  };
   EXPECT_EQ(TornadoLabel(tornado), "2");
   const char* const afterEachMove[] = {"1", "3", "2", "", "3"};
-  const bool turns[] = {false, true, false, false, true};
+  const char* const ringAfterEachMove[] = {"65656565", "56565656", "56565656", "56565656", "65656565"};
   for (int move = 0; move < 5; ++move) {
     SCOPED_TRACE(fmt::format("move {}", move + 1));
     const std::vector<Move> moves = MoveJudge(Board()).RankMoves();
     ASSERT_FALSE(moves.empty());
-    // A move that keeps clear of the ring, so that only a turn changes it.
-    const auto away = std::ranges::find_if(
-        moves, [](const Move& each) { return std::abs(each.from->row - 3) > 2 || std::abs(each.from->col - 3) > 2; });
-    const Move& played = away != moves.end() ? *away : moves.front();
-    BoardDriver::Swap(*driver, played.from, played.to);
-    bool turned = false;
-    for (int tick = 0; tick < 60 * 20 && !(tick > 10 && BoardDriver::IsSettled()); ++tick) {
-      driver->Tick(1);
-      turned |= !Board().interactionAllowed() && Cell(2, 3)->lockCount > 0 && Cell(4, 3)->lockCount > 0;
-    }
+    BoardDriver::Swap(*driver, moves.front().from, moves.front().to);
+    driver->Tick(10);
     Settle();
     EXPECT_EQ(TornadoLabel(tornado), afterEachMove[move]);
-    if (away != moves.end()) EXPECT_EQ(turned, turns[move]);
+    EXPECT_EQ(colorsOfRing(), ringAfterEachMove[move]);
   }
 }
 

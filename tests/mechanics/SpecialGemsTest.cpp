@@ -2,6 +2,7 @@
 
 #include "app/catalogs/Controls.h"
 #include "base/Lists.h"
+#include "board/views/effects/sk2dSpriteAnimatorChanger.h"
 #include "driver/board/MoveJudge.h"
 #include "engine/sprites/Sprite.h"
 #include "level/catalogs/BoostLibrary.h"
@@ -175,8 +176,10 @@ TEST_F(MechanicsTest, SpecialGemsShowTheirOwnLooks) {
   recoloured->cell = Cell(0, 4);
   Cell(0, 4)->gem = recoloured;
   Board().gemsLayer->TransformColor(food, recoloured);
-  Tick(2);
   EXPECT_EQ(sprite(0, 4, "gem"), "wisp_02");
+  // Whatever frame its flicker had reached, the next is of the new colour.
+  Seconds(sk2dSpriteAnimatorChanger::frameTime * 2);
+  EXPECT_THAT(sprite(0, 4, "gem"), testing::MatchesRegex("wisp_2[0-9]{4}"));
   EXPECT_EQ(Level().goodMechanicsConditionData.CollectedCount(), 0);
 }
 

@@ -43,10 +43,22 @@ bool PlayPanel::CheckGemsCombo(const GemData& gem1, const GemData& gem2, int kin
   return (gem1.kindId() == kind1 && gem2.kindId() == kind2) || (gem1.kindId() == kind2 && gem2.kindId() == kind1);
 }
 
+PlayPanel::Combo PlayPanel::ComboOf(const GemData& gem1, const GemData& gem2) {
+  const auto are = [&](int kind1, int kind2) { return CheckGemsCombo(gem1, gem2, kind1, kind2); };
+  if (std::ranges::any_of(kColorDonors, [&](int kind) { return are(kind, kColorBomb); })) return Combo::ColorBomb;
+  if (are(kLine, kLine)) return Combo::SimpleCross;
+  if (are(kLine, kBomb)) return Combo::WideCross;
+  if (are(kLine, kColorBomb)) return Combo::ColorBombPlusLine;
+  if (are(kBomb, kBomb)) return Combo::BigBoom;
+  if (are(kBomb, kColorBomb)) return Combo::ColorBombPlusBomb;
+  if (are(kColorBomb, kColorBomb)) return Combo::BlowAll;
+  if (GemLibrary::IsCoinItem(gem1.libItem) || GemLibrary::IsCoinItem(gem2.libItem)) return Combo::Coin;
+  return Combo::None;
+}
+
 bool PlayPanel::TryProcessComboSwap(GemPtr primaryGem, GemPtr secondaryGem, CellData* primaryCell,
                                     CellData* secondaryCell) {
   level->cells.needCreateNewFog = true;
-  const auto are = [&](int kind1, int kind2) { return CheckGemsCombo(*primaryGem, *secondaryGem, kind1, kind2); };
   // The gem of that kind, and then its partner.
   const auto ledBy = [&](int kind) {
     return primaryGem->kindId() == kind ? std::pair(primaryGem, secondaryGem) : std::pair(secondaryGem, primaryGem);
@@ -55,24 +67,18 @@ bool PlayPanel::TryProcessComboSwap(GemPtr primaryGem, GemPtr secondaryGem, Cell
   const auto [coin, pushed] = ledBy(GemLibrary::ID_COIN);
   const CellList both{primaryCell, secondaryCell};
 
-  if (std::ranges::any_of(kColorDonors, [&](int kind) { return are(kind, kColorBomb); })) {
-    HitColorBombGem(colorBomb, colorBomb->cell, false, partner->color, false);
-  } else if (are(kLine, kLine)) {
-    ProcessSimpleCrossComboEffect(primaryCell, both);
-  } else if (are(kLine, kBomb)) {
-    ProcessWideCrossComboEffect(primaryCell, both);
-  } else if (are(kLine, kColorBomb)) {
-    ProcessColorBombPlusLineEffect(colorBomb->cell, colorBomb, partner->color);
-  } else if (are(kBomb, kBomb)) {
-    ProcessBigBoomComboEffect(primaryCell, {secondaryCell});
-  } else if (are(kBomb, kColorBomb)) {
-    ProcessColorBombPlusBombEffect(colorBomb->cell, colorBomb, partner->color, {partner->cell});
-  } else if (are(kColorBomb, kColorBomb)) {
-    ProcessBlowAllEffect(primaryCell, both);
-  } else if (GemLibrary::IsCoinItem(coin->libItem)) {
-    StartCoinSwap(coin, pushed);
-  } else {
-    return false;
+  switch (ComboOf(*primaryGem, *secondaryGem)) {
+    case Combo::ColorBomb: HitColorBombGem(colorBomb, colorBomb->cell, false, partner->color, false); break;
+    case Combo::SimpleCross: ProcessSimpleCrossComboEffect(primaryCell, both); break;
+    case Combo::WideCross: ProcessWideCrossComboEffect(primaryCell, both); break;
+    case Combo::ColorBombPlusLine: ProcessColorBombPlusLineEffect(colorBomb->cell, colorBomb, partner->color); break;
+    case Combo::BigBoom: ProcessBigBoomComboEffect(primaryCell, {secondaryCell}); break;
+    case Combo::ColorBombPlusBomb:
+      ProcessColorBombPlusBombEffect(colorBomb->cell, colorBomb, partner->color, {partner->cell});
+      break;
+    case Combo::BlowAll: ProcessBlowAllEffect(primaryCell, both); break;
+    case Combo::Coin: StartCoinSwap(coin, pushed); break;
+    case Combo::None: return false;
   }
   return true;
 }

@@ -6,10 +6,8 @@
 
 namespace {
 
-bool IsPortalEntrance(const CellData* cell) { return cell->hasPortal && cell->hasPortalInput; }
-bool IsPortalExit(const CellData* cell) { return cell->hasPortal && !cell->hasPortalInput; }
-CellData* Above(const CellData* cell) { return IsPortalExit(cell) ? cell->topPortalCell : cell->topCell; }
-CellData* Below(const CellData* cell) { return IsPortalEntrance(cell) ? cell->bottomPortalCell : cell->bottomCell; }
+CellData* Above(const CellData* cell) { return cell->IsPortalExit() ? cell->topPortalCell : cell->topCell; }
+CellData* Below(const CellData* cell) { return cell->IsPortalEntrance() ? cell->bottomPortalCell : cell->bottomCell; }
 
 bool IsVacant(const CellData* cell) { return cell && cell->lockCount <= 0 && !cell->gem; }
 
@@ -36,7 +34,7 @@ CellData* PickSlideSource(const CellData* into) {
 
 CellData* PlayPanel::FindUpperSourceCellForFallOut(const CellData* target) {
   for (CellData* cell = Above(target); cell; cell = Above(cell)) {
-    if ((!target->hasPortal && IsPortalEntrance(cell)) || !cell->IsAllowsVerticalFallOut()) break;
+    if ((!target->hasPortal && cell->IsPortalEntrance()) || !cell->IsAllowsVerticalFallOut()) break;
     if (cell->enabled) return cell;
   }
   return nullptr;

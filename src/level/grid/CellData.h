@@ -37,6 +37,9 @@ public:
   int portalID = 0;
   CellData* bottomPortalCell = nullptr;  // On an entrance: its exit.
   CellData* topPortalCell = nullptr;     // On an exit: its entrance.
+  // Gems fall into an entrance and come out of the exit of the same id.
+  bool IsPortalEntrance() const { return hasPortal && hasPortalInput; }
+  bool IsPortalExit() const { return hasPortal && !hasPortalInput; }
 
   // The stack, and the layer of each family that is in it.
   std::vector<ElementPtr> elements;

@@ -16,12 +16,9 @@ CellData* FirstCell(const CellList& cells, Test test) {
   return found == cells.end() ? nullptr : *found;
 }
 
-bool IsPortalEntrance(const CellData* cell) { return cell->hasPortal && cell->hasPortalInput; }
-bool IsPortalExit(const CellData* cell) { return cell->hasPortal && !cell->hasPortalInput; }
-
 bool IsFedFromAbove(const CellData* cell) {
   const CellData* above = cell->topCell;
-  return !IsPortalEntrance(above) && above->IsAllowsVerticalFallOut() && CellListData::TestCellHasSource(above);
+  return !above->IsPortalEntrance() && above->IsAllowsVerticalFallOut() && CellListData::TestCellHasSource(above);
 }
 
 bool CanSlideOutOf(const CellData* cell) {
@@ -112,8 +109,8 @@ void CellListData::TakeStock(CellData* cell) {
 
 void CellListData::SetupPortalCellsLinks() {
   for (CellData* cell : list) {
-    if (IsPortalEntrance(cell)) cell->bottomPortalCell = FindPortalReceiverCellForFallIn(cell);
-    if (IsPortalExit(cell)) cell->topPortalCell = FindPortalSourceCellForFallOut(cell);
+    if (cell->IsPortalEntrance()) cell->bottomPortalCell = FindPortalReceiverCellForFallIn(cell);
+    if (cell->IsPortalExit()) cell->topPortalCell = FindPortalSourceCellForFallOut(cell);
   }
 }
 
@@ -167,25 +164,25 @@ CellData* CellListData::FindColorBombCell() const {
 }
 
 CellData* CellListData::FindPortalSourceCellForFallOut(const CellData* target) const {
-  return FirstCell(list,
-                   [&](const CellData* cell) { return IsPortalEntrance(cell) && cell->portalID == target->portalID; });
+  return FirstCell(
+      list, [&](const CellData* cell) { return cell->IsPortalEntrance() && cell->portalID == target->portalID; });
 }
 
 CellData* CellListData::FindPortalReceiverCellForFallIn(const CellData* target) const {
   return FirstCell(list,
-                   [&](const CellData* cell) { return IsPortalExit(cell) && cell->portalID == target->portalID; });
+                   [&](const CellData* cell) { return cell->IsPortalExit() && cell->portalID == target->portalID; });
 }
 
 bool CellListData::TestCellHasSource(const CellData* cell) {
-  if (cell->enabled && (cell->hasGenerator || cell->gem || IsPortalExit(cell))) return true;
-  if (!cell->topCell || IsPortalEntrance(cell->topCell)) return false;
+  if (cell->enabled && (cell->hasGenerator || cell->gem || cell->IsPortalExit())) return true;
+  if (!cell->topCell || cell->topCell->IsPortalEntrance()) return false;
   if (IsFedFromAbove(cell)) return true;
   return cell->enabled && (CanSlideOutOf(cell->topLeftCell) || CanSlideOutOf(cell->topRightCell));
 }
 
 bool CellListData::IsAllowsFallInDiagonal(const CellData* cell) {
   if (!cell->topCell || cell->isCovered()) return false;
-  return IsPortalExit(cell) || !IsFedFromAbove(cell);
+  return cell->IsPortalExit() || !IsFedFromAbove(cell);
 }
 
 CellData* CellListData::GetFogGrowth() {

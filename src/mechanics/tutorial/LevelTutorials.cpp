@@ -15,6 +15,7 @@
 #include "levelscene/boosts/BoostsPanelController.h"
 #include "levelscene/hud/LevelUI.h"
 #include "levelscene/windows/BoostWindows.h"
+#include "mechanics/tutorial/InterfacePanel.h"
 #include "mechanics/tutorial/TutorialHint.h"
 
 REGISTER_COMPONENT(StandardTutorialLevel);
@@ -24,18 +25,6 @@ namespace {
 
 constexpr int kBoostPanelDepth = 100, kAfterPlusDepth = 10, kPlusDepth = 9, kCountDepth = 105;
 constexpr int kRaisedDepth = 100;
-constexpr char kInterfacePanel[] = "Panel";
-
-void ShowBoostsBar() {
-  if (!LevelUI::instance) return;
-  LevelUI::instance->SetBoostsActive(true);
-  LevelUI::instance->ShowBoosts();
-}
-
-Ref<Node> InterfacePanel() {
-  const Ref<Node> root = Scene::FindByTag("MainUI");
-  return root ? root->FindChild(kInterfacePanel) : nullptr;
-}
 
 }  // namespace
 

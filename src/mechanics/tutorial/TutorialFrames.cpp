@@ -7,13 +7,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Widget.h"
+#include "mechanics/tutorial/InterfacePanel.h"
 
 namespace {
-
-Ref<Node> InterfacePanel() {
-  const Ref<Node> root = Scene::FindByTag("MainUI");
-  return root ? root->FindChild("Panel") : nullptr;
-}
 
 Node& Piece(Node& frame, std::string_view name) { return frame.Child(name); }
 

@@ -17,8 +17,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Panel.h"
 #include "level/LevelData.h"
-#include "map/camera/TouchMove.h"
-#include "map/camera/TouchZoom.h"
+#include "mechanics/tutorial/InterfacePanel.h"
+#include "ui/windows/MapGestures.h"
 
 REGISTER_COMPONENT(TutorialHint);
 
@@ -32,14 +32,6 @@ constexpr float kArrowZ = -60, kArrowStepTime = 0.02f, kArrowAlphaStep = 0.02f;
 constexpr float kAloneUprightDistance = 250;
 constexpr Vec3 kTaleContentLandscape{-330, -140, 0}, kTaleContentPortrait{-40, -410, 0};
 constexpr char kTaleTextKey[] = "tutorial-first-tale", kScoreTitle[] = "ScoreTitleTF";
-
-void SetMapGestures(bool available) { TouchMove::touchAvailable = TouchZoom::touchAvailable = available; }
-
-// The interface's own panel, under which bubbles and their arrows go.
-Ref<Node> InterfacePanel() {
-  const Ref<Node> root = Scene::FindByTag("MainUI");
-  return root ? root->FindChild("Panel") : nullptr;
-}
 
 Vec3 ArrowDelta(TutorialArrowDirection direction) {
   constexpr float speed = TutorialHint::TUTORIAL_ARROW_SPEED;
@@ -206,7 +198,7 @@ void TutorialHint::ShowBlind(bool isWUITutorial, Node* highlightObject) {
   made.scale = Vec3(1);
   blind = &made;
   if (const Ref<Widget> sprite = made.FindBelow<Widget>()) sprite->depth = kMapBlindWuiDepth;
-  SetMapGestures(false);
+  MapGestures::Suspend();
 }
 
 // ---- Cells
@@ -373,7 +365,7 @@ Task TutorialHint::Closing(float delay, bool mapShow) {
     }
   }
   StopFollowingOrientation();
-  SetMapGestures(false);
+  MapGestures::Suspend();
   RemoveBlindAndArrow();
   if (!mapShow) co_await Seconds(TimeToWaitAfterHide);
   Finish(mapShow);
@@ -399,7 +391,7 @@ void TutorialHint::ForceHide() {
   if (hintUiPanel) hintUiPanel->SetAlpha(0);
   if (nextDialog) std::exchange(nextDialog, nullptr)();
   StopFollowingOrientation();
-  SetMapGestures(false);
+  MapGestures::Suspend();
   RemoveBlindAndArrow();
   Finish(false);
 }

@@ -42,9 +42,11 @@ void TutorialLevel::OnCreate() {
 void TutorialLevel::GiveUp() {
   tutorialComplete = true;
   // The level scene hides the bar after adding the tutorial, so it is shown again a frame later.
-  AfterFrames(1, [] {
-    if (!LevelUI::instance) return;
-    LevelUI::instance->SetBoostsActive(true);
-    LevelUI::instance->ShowBoosts();
-  });
+  AfterFrames(1, &TutorialLevel::ShowBoostsBar);
+}
+
+void TutorialLevel::ShowBoostsBar() {
+  if (!LevelUI::instance) return;
+  LevelUI::instance->SetBoostsActive(true);
+  LevelUI::instance->ShowBoosts();
 }

@@ -31,6 +31,8 @@ protected:
   virtual void ShowDialog() = 0;
   // A script that cannot be used leaves the level as it plays without a tutorial.
   void GiveUp();
+  // Gives the player the boosts bar, which a tutorial keeps out of the way until it is done.
+  static void ShowBoostsBar();
   virtual bool BoostsShut() const { return false; }
   // The steps that the script must hold for this kind of tutorial.
   virtual std::size_t LeastSteps() const { return 1; }

@@ -9,15 +9,14 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 #include "map/camera/TouchMove.h"
-#include "map/camera/TouchZoom.h"
+#include "mechanics/tutorial/InterfacePanel.h"
 #include "mechanics/tutorial/TutorialHint.h"
+#include "ui/windows/MapGestures.h"
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(TutorialWuiHider);
 
 namespace {
-
-void SetMapGestures(bool available) { TouchMove::touchAvailable = TouchZoom::touchAvailable = available; }
 
 void LockInput(Layer layer) {
   if (WindowsManager::instance) WindowsManager::instance->LockForLayers({layer});
@@ -30,12 +29,12 @@ void TutorialWuiHider::Fields(FieldList& fields) { fields("textureWidget", _text
 void TutorialWuiHider::Show(Vec3 targetPosition) {
   Hide();
   TouchMove::FocusOn(Vec2(targetPosition));
-  SetMapGestures(false);
+  MapGestures::Suspend();
   LockInput(Layer::Tutorial);
   _targetWorldPosition = targetPosition;
   Log::Info("Target world position is {}, {}", targetPosition.x, targetPosition.y);
   _uiRoot = Scene::FindByTag("MainUI");
-  const Ref<Node> panel = _uiRoot ? _uiRoot->FindChild("Panel") : nullptr;
+  const Ref<Node> panel = InterfacePanel();
   if (!panel) return Log::Error("The map's tutorial mask finds no interface to cover");
   Node& mask = Instantiate(kTemplate, panel.get());
   _hider = &mask;
@@ -48,7 +47,7 @@ void TutorialWuiHider::Show(Vec3 targetPosition) {
 
 void TutorialWuiHider::Hide() {
   LockInput(Layer::UI);
-  SetMapGestures(true);
+  MapGestures::Resume();
   if (_hider) DestroyNow(_hider.get());
   _hider = nullptr;
   Log::Info("MASK HIDER: hide");

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Panel.h"
+#include "mechanics/tutorial/InterfacePanel.h"
 #include "ui/windows/LoadingWindowController.h"
 #include "ui/windows/WindowController.h"
 
@@ -109,8 +110,7 @@ void WindowsManager::SelectLayers(std::vector<Layer> layers) {
 }
 
 Ref<Node> WindowsManager::ShowWindow(const std::string& path) {
-  const Ref<Node> mainUI = Scene::FindByTag("MainUI");
-  const Ref<Node> panel = mainUI ? mainUI->FindChild("Panel") : nullptr;
+  const Ref<Node> panel = InterfacePanel();
   if (!panel) return nullptr;
   Node& window = TemplateHelper::InstantiatePrefab(path, panel);
   window.GetOrAdd<Panel>().depth += kWindowDepth;

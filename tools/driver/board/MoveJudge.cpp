@@ -23,7 +23,7 @@ bool IsFood(const CellData* cell) { return CellListData::IsSphere(cell) || CellL
 
 // The next cell on a gem's way down.
 const CellData* Below(const CellData* cell) {
-  return cell->hasPortal && cell->hasPortalInput ? cell->bottomPortalCell : cell->bottomCell;
+  return cell->IsPortalEntrance() ? cell->bottomPortalCell : cell->bottomCell;
 }
 
 // The cells that must be cleared for a rune to get from here to a receiver; many if it cannot fall there.
@@ -73,34 +73,37 @@ std::vector<Move> MoveJudge::RankMoves() {
 // ---- What a swap hits
 
 bool MoveJudge::TryCombo(CellData* mainCell, CellData* otherCell) {
-  constexpr int kLine = GemLibrary::ID_LINE, kBomb = GemLibrary::ID_BOMB, kColorBomb = GemLibrary::ID_COLOR_BOMB;
-  const auto are = [&](int a, int b) { return PlayPanel::CheckGemsCombo(*mainCell->gem, *otherCell->gem, a, b); };
-  const GemData& partner = *(mainCell->HoldsGem(kColorBomb) ? otherCell : mainCell)->gem;
+  using Combo = PlayPanel::Combo;
+  const GemData& partner = *(mainCell->HoldsGem(GemLibrary::ID_COLOR_BOMB) ? otherCell : mainCell)->gem;
   spared = {mainCell, otherCell};
 
-  if (are(kColorBomb, kColorBomb)) {
-    spared = level.cells.list;
-    StrikeAll(level.cells.list);
-  } else if (are(kColorBomb, kLine)) {
-    bool vertical = false;
-    for (CellData* cell : CellsOfColor(partner.color)) {
-      StrikeAll((vertical = !vertical) ? CellSets::Column(cell) : CellSets::Row(cell));
+  switch (PlayPanel::ComboOf(*mainCell->gem, *otherCell->gem)) {
+    case Combo::BlowAll:
+      spared = level.cells.list;
+      StrikeAll(level.cells.list);
+      break;
+    case Combo::ColorBombPlusLine: {
+      bool vertical = false;
+      for (CellData* cell : CellsOfColor(partner.color)) {
+        StrikeAll((vertical = !vertical) ? CellSets::Column(cell) : CellSets::Row(cell));
+      }
+      break;
     }
-  } else if (are(kColorBomb, partner.kindId()) && partner.isColored() && partner.kindId() != GemLibrary::ID_CLEW) {
-    StrikeAll(CellsOfColor(partner.color));
-    if (partner.kindId() == kBomb) worth += kColorBombGem;
-  } else if (are(kLine, kLine)) {
-    StrikeAll(CellSets::Cross(mainCell));
-  } else if (are(kLine, kBomb)) {
-    for (CellData* origin : Square(mainCell, 1)) StrikeAll(CellSets::Cross(origin));
-  } else if (are(kBomb, kBomb)) {
-    StrikeAll(Square(mainCell, 2));
-    worth += 2 * kBombGem;
-  } else if (mainCell->HoldsGem(GemLibrary::ID_COIN) || otherCell->HoldsGem(GemLibrary::ID_COIN)) {
-    worth += 3 * kLineGem;
-  } else {
-    spared.clear();
-    return false;
+    case Combo::ColorBomb: StrikeAll(CellsOfColor(partner.color)); break;
+    case Combo::ColorBombPlusBomb:
+      StrikeAll(CellsOfColor(partner.color));
+      worth += kColorBombGem;
+      break;
+    case Combo::SimpleCross: StrikeAll(CellSets::Cross(mainCell)); break;
+    case Combo::WideCross:
+      for (CellData* origin : Square(mainCell, 1)) StrikeAll(CellSets::Cross(origin));
+      break;
+    case Combo::BigBoom:
+      StrikeAll(Square(mainCell, 2));
+      worth += 2 * kBombGem;
+      break;
+    case Combo::Coin: worth += 3 * kLineGem; break;
+    case Combo::None: spared.clear(); return false;
   }
   StrikeAll({mainCell, otherCell});
   return true;

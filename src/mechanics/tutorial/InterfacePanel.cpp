@@ -1,0 +1,8 @@
+#include "mechanics/tutorial/InterfacePanel.h"
+
+#include "engine/scene/Scene.h"
+
+Ref<Node> InterfacePanel() {
+  const Ref<Node> root = Scene::FindByTag("MainUI");
+  return root ? root->FindChild("Panel") : nullptr;
+}
