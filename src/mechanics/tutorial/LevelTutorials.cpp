@@ -15,8 +15,8 @@
 #include "levelscene/boosts/BoostsPanelController.h"
 #include "levelscene/hud/LevelUI.h"
 #include "levelscene/windows/BoostWindows.h"
-#include "mechanics/tutorial/InterfacePanel.h"
 #include "mechanics/tutorial/TutorialHint.h"
+#include "ui/windows/InterfacePanel.h"
 
 REGISTER_COMPONENT(StandardTutorialLevel);
 REGISTER_COMPONENT(BoostsTutorialLevel);

@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Widget.h"
-#include "mechanics/tutorial/InterfacePanel.h"
+#include "ui/windows/InterfacePanel.h"
 
 namespace {
 

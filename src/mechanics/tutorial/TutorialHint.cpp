@@ -17,7 +17,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Panel.h"
 #include "level/LevelData.h"
-#include "mechanics/tutorial/InterfacePanel.h"
+#include "ui/windows/InterfacePanel.h"
 #include "ui/windows/MapGestures.h"
 
 REGISTER_COMPONENT(TutorialHint);

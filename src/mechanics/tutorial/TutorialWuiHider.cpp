@@ -9,8 +9,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 #include "map/camera/TouchMove.h"
-#include "mechanics/tutorial/InterfacePanel.h"
 #include "mechanics/tutorial/TutorialHint.h"
+#include "ui/windows/InterfacePanel.h"
 #include "ui/windows/MapGestures.h"
 #include "ui/windows/WindowsManager.h"
 

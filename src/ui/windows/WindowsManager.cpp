@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Panel.h"
-#include "mechanics/tutorial/InterfacePanel.h"
+#include "ui/windows/InterfacePanel.h"
 #include "ui/windows/LoadingWindowController.h"
 #include "ui/windows/WindowController.h"
 

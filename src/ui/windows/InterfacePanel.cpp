@@ -1,4 +1,4 @@
-#include "mechanics/tutorial/InterfacePanel.h"
+#include "ui/windows/InterfacePanel.h"
 
 #include "engine/scene/Scene.h"
 
