@@ -247,15 +247,12 @@ TEST_F(TitleTest, TheOfflineProgressMovesOverWhenTheServerHasTakenIt) {
   EXPECT_EQ(Json::Parse(Prefs().Get("vk_77"))["money"]["currency"], Json("550"));
 }
 
-// What the server owes a new account is told in the replies that the game will merge, until the game shows that it has
-// heard it by sending that reply's session count.
-TEST_F(TitleTest, TheSandboxServerPaysANewAccountOnceTheGameHasHeardIt) {
+// What the server owes a new account is told once, in the first reply that the game will merge.
+TEST_F(TitleTest, TheSandboxServerTellsANewAccountWhatItIsOwedOnce) {
   Json save = Json::Parse(FixedSave());
   save.Edit("money").Set("currency", "300");
   Prefs().Set("local_0", save.Indented());
   SignInAs("vk", "77");
-  UserData& user = UserData::instance();
-  ASSERT_EQ(user.session, 1) << "the local account's, from the start";
   const auto userOf = [&](bool noResponse) {
     Answers answers;
     RequestSync::Default("vk", "77", answers.Callback(), noResponse);
@@ -272,21 +269,12 @@ TEST_F(TitleTest, TheSandboxServerPaysANewAccountOnceTheGameHasHeardIt) {
   EXPECT_EQ(first["just_registered"], Json(true));
   EXPECT_EQ(first["platform_id"], Json("77"));
   EXPECT_EQ(first.Path("statistics/level").Compact(), "[[1,1200,0],[2,900,0]]");
-  EXPECT_GT(first["session_count"].AsInt(), user.session) << "the game's own count proves nothing";
 
-  // That reply was lost on its way: the next one tells it all again.
-  const Json again = userOf(false);
-  EXPECT_EQ(again["add_currency"], Json("140"));
-  EXPECT_EQ(again["just_registered"], Json(true));
-  EXPECT_EQ(again["session_count"], first["session_count"]);
-
-  user.session = again["session_count"].AsInt();  // as the merge does
-  userOf(true);                                   // a win, whose sync carries the count as well
   const Json second = userOf(false);
   EXPECT_FALSE(second.Has("add_currency"));
   EXPECT_EQ(second["just_registered"], Json(false));
   EXPECT_EQ(second["uid"], first["uid"]);
-  EXPECT_EQ(second["session_count"].AsInt(), user.session + 1);
+  EXPECT_EQ(second["session_count"].AsInt(), first["session_count"].AsInt() + 1);
 }
 
 // Progress of the wrong shape is refused, like any other bad request, and changes nothing on the server.
