@@ -109,28 +109,51 @@ TEST_F(SignedRequests, TimeOutAfterTwentyWholeSecondsAndAreNotRetried) {
   EXPECT_EQ(ServerCalls(journal, "mobile_settings/get_app_version").size(), 1);
 }
 
-TEST_F(SignedRequests, OfflineEveryRequestEndsInItsFailurePathOnceOnALaterFrame) {
+// Offline nothing goes out. A request whose caller has just tested the network is dropped unanswered; one that a flow
+// waits for (a merged sync, the contacts, whatever waited for the device id) fails once, on a later frame.
+TEST_F(SignedRequests, OfflineOnlyTheRequestsThatWaitHearOfIt) {
   Tolerate("LogSend response Error");
-  Answers version, rating, contacts, top;
+  Tolerate("Request Failed");  // A failed sync, as the game logs it.
+  const auto serverCalls = [&] {
+    const std::vector<Json> journal = Do("journal")["journal"].items();
+    return std::ranges::count(journal, Json("server"), [](const Json& line) { return line["service"]; });
+  };
+  Answers version, rating, top, win, contacts, merged, waited;
   Do("network off");
   Do("wait 6");  // The game learns of it at its next ping.
   ASSERT_FALSE(DeviceInfo::IsNetworkAvailable());
-  const auto versionCalls = [&] {
-    return ServerCalls(Do("journal")["journal"].items(), "mobile_settings/get_app_version").size();
-  };
-  const size_t before = versionCalls();
+  const auto before = serverCalls();
   RequestSettings::CheckVersion(version.Callback());
   RequestDailyBonus::GetRatingInfo("77", rating.Callback());
-  RequestFriends::Get(contacts.Callback());
   RequestFriends::GetTop("4", top.Callback());  // The device id is known, so nothing waits for it.
-  for (const Answers* answers : {&version, &rating, &contacts, &top}) EXPECT_THAT(answers->heard, testing::IsEmpty());
-  Do("network on");  // Whatever the network does meanwhile, what was asked offline fails.
+  RequestSync::Default("local", "0", win.Callback(), true);
+  RequestFriends::Get(contacts.Callback());
+  RequestSync::Default("local", "0", merged.Callback(), false);
+  for (const Answers* answers : {&version, &rating, &top, &win, &contacts, &merged}) {
+    EXPECT_THAT(answers->heard, testing::IsEmpty()) << "not at once";
+  }
   Do("wait 1");
-  for (const Answers* answers : {&version, &rating, &contacts, &top}) {
+  for (const Answers* answers : {&contacts, &merged}) {
     ASSERT_EQ(answers->heard.size(), 1);
     EXPECT_EQ(answers->heard[0].first, ResponseStatus::ERROR);
   }
-  EXPECT_EQ(versionCalls(), before) << "nothing went out";
+  EXPECT_EQ(serverCalls(), before) << "nothing went out";
+
+  // Asked while the device id is being fetched, from a server that never answers: the link drops before the fetch
+  // times out, and what waited for it fails.
+  Do("network on\nwait 6");
+  SharedPrefs::ClearSave();
+  SharedPrefs::SetUniqueId("");
+  Do("reply mobile_sync/default silent");
+  RequestFriends::GetTop("5", waited.Callback());
+  ASSERT_TRUE(SharedPrefs::isInvoked);
+  Do("network off\nwait 20");
+  EXPECT_THAT(waited.heard, testing::IsEmpty());
+  Do("wait 2");
+  ASSERT_EQ(waited.heard.size(), 1);
+  EXPECT_EQ(waited.heard[0].first, ResponseStatus::ERROR);
+  for (const Answers* answers : {&version, &rating, &top, &win}) EXPECT_THAT(answers->heard, testing::IsEmpty());
+  for (const Answers* answers : {&contacts, &merged}) EXPECT_EQ(answers->heard.size(), 1);
 }
 
 // A player who played offline signs in: the sync carries the device's progress to the new account.
