@@ -195,8 +195,6 @@ private:
   void ParseFeatures(const Json& data);
 
   void Merge(const Json& source);
-  // Whether the current account's save holds this session count, that is, has merged the reply that told it.
-  static bool IsStoredSession(const Json& count);
   void Grant(int coins);
   static Json ReadAccount(const std::string& platform, const std::string& id);
 

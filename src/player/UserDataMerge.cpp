@@ -44,14 +44,12 @@ void UserData::Merge(const Json& source) {
     if (speaksOf(member)) field = source.Path(member).TextOr("");
   };
 
-  // The server tells a new account what it is owed again, under the same session count, until a request shows that the
-  // game has heard it. A save that already holds that count already holds those coins.
-  const bool heard = IsStoredSession(source.Path("session_count"));
-  if (!heard) Grant(IntOr(source.Path("add_currency"), 0));
+  // The server owns the coins that it grants: whatever a reply grants is paid.
+  Grant(IntOr(source.Path("add_currency"), 0));
   takeText("platform_mobile_log_id", platformMobileLogId);
   if (speaksOf("just_registered")) {
     justRegister = BoolOr(source.Path("just_registered"), false);
-    if (justRegister && !heard && !UserDataManager::IsLocal()) Grant(kNewAccountBonus);
+    if (justRegister && !UserDataManager::IsLocal()) Grant(kNewAccountBonus);
   }
   if (speaksOf("session_count")) session = IntOr(source.Path("session_count"), 0);
   if (speaksOf("paid_sum")) paidSum = IntOr(source.Path("paid_sum"), 0);
@@ -77,11 +75,6 @@ void UserData::Merge(const Json& source) {
     bulbulyatorActive = prompt.AsText() == "0";
   }
   lifeAcceptCount = IntOr(source.Path("settings/day_counters/life_accept_count"), lifeAcceptCount);
-}
-
-bool UserData::IsStoredSession(const Json& count) {
-  const Json stored = ReadStored(UserDataManager::GetCurrentUserDataPlatform());
-  return count.exists() && stored.Has("session_count") && IntOr(stored["session_count"], 0) == IntOr(count, -1);
 }
 
 void UserData::Grant(int coins) {

@@ -48,9 +48,9 @@ TEST_F(OfflineTitle, ASocialMergePaysTheServersCoinsOnce) {
   }
 }
 
-// A kill can fall after the welcome was merged and saved but before any request told the server so: the next start
-// syncs before it has read the save, and hears the welcome again under the same session count.
-TEST_F(OfflineTitle, AWelcomeHeardAgainAfterAKillIsNotPaidTwice) {
+// The server owns the coins that it grants: a second merging sync of one session that grants them again, with the
+// same session count already in the save, is paid again.
+TEST_F(OfflineTitle, EveryMergedReplyPaysWhatItGrants) {
   UserData& user = UserData::instance();
   SignInAs("vk", "77");
   Prefs().Delete("vk_77");
@@ -59,23 +59,10 @@ TEST_F(OfflineTitle, AWelcomeHeardAgainAfterAKillIsNotPaidTwice) {
   ASSERT_EQ(user.money.coins(), 450);
   user.Save(false);
 
-  user.Init();
-  user.session = 0;  // as at a start
-  MergeReply(Reply(false));
-  EXPECT_EQ(user.money.coins(), 450);
+  MergeReply(Reply(true));
+  EXPECT_EQ(user.money.coins(), 740) << "450 + 40 + 250";
   EXPECT_EQ(user.session, 3);
-  EXPECT_TRUE(user.justRegister);
   EXPECT_EQ(user.levelStatistics.GetStatistics(2)->bestScore, 900);
-
-  // A save from before the welcome, under the carried-over count of the local account, is still owed it.
-  Json before = Json::Parse(Prefs().Get("vk_77"));
-  before.Set("session_count", 1);
-  before.Edit("money").Set("currency", "160");
-  Prefs().Set("vk_77", before.Indented());
-  user.Init();
-  user.session = 0;
-  MergeReply(Reply(false));
-  EXPECT_EQ(user.money.coins(), 450);
 }
 
 TEST_F(OfflineTitle, ALocalMergeTakesTheIdentityButKeepsTheResults) {

@@ -109,28 +109,51 @@ TEST_F(SignedRequests, TimeOutAfterTwentyWholeSecondsAndAreNotRetried) {
   EXPECT_EQ(ServerCalls(journal, "mobile_settings/get_app_version").size(), 1);
 }
 
-TEST_F(SignedRequests, OfflineEveryRequestEndsInItsFailurePathOnceOnALaterFrame) {
+// Offline nothing goes out. A request whose caller has just tested the network is dropped unanswered; one that a flow
+// waits for (a merged sync, the contacts, whatever waited for the device id) fails once, on a later frame.
+TEST_F(SignedRequests, OfflineOnlyTheRequestsThatWaitHearOfIt) {
   Tolerate("LogSend response Error");
-  Answers version, rating, contacts, top;
+  Tolerate("Request Failed");  // A failed sync, as the game logs it.
+  const auto serverCalls = [&] {
+    const std::vector<Json> journal = Do("journal")["journal"].items();
+    return std::ranges::count(journal, Json("server"), [](const Json& line) { return line["service"]; });
+  };
+  Answers version, rating, top, win, contacts, merged, waited;
   Do("network off");
   Do("wait 6");  // The game learns of it at its next ping.
   ASSERT_FALSE(DeviceInfo::IsNetworkAvailable());
-  const auto versionCalls = [&] {
-    return ServerCalls(Do("journal")["journal"].items(), "mobile_settings/get_app_version").size();
-  };
-  const size_t before = versionCalls();
+  const auto before = serverCalls();
   RequestSettings::CheckVersion(version.Callback());
   RequestDailyBonus::GetRatingInfo("77", rating.Callback());
-  RequestFriends::Get(contacts.Callback());
   RequestFriends::GetTop("4", top.Callback());  // The device id is known, so nothing waits for it.
-  for (const Answers* answers : {&version, &rating, &contacts, &top}) EXPECT_THAT(answers->heard, testing::IsEmpty());
-  Do("network on");  // Whatever the network does meanwhile, what was asked offline fails.
+  RequestSync::Default("local", "0", win.Callback(), true);
+  RequestFriends::Get(contacts.Callback());
+  RequestSync::Default("local", "0", merged.Callback(), false);
+  for (const Answers* answers : {&version, &rating, &top, &win, &contacts, &merged}) {
+    EXPECT_THAT(answers->heard, testing::IsEmpty()) << "not at once";
+  }
   Do("wait 1");
-  for (const Answers* answers : {&version, &rating, &contacts, &top}) {
+  for (const Answers* answers : {&contacts, &merged}) {
     ASSERT_EQ(answers->heard.size(), 1);
     EXPECT_EQ(answers->heard[0].first, ResponseStatus::ERROR);
   }
-  EXPECT_EQ(versionCalls(), before) << "nothing went out";
+  EXPECT_EQ(serverCalls(), before) << "nothing went out";
+
+  // Asked while the device id is being fetched, from a server that never answers: the link drops before the fetch
+  // times out, and what waited for it fails.
+  Do("network on\nwait 6");
+  SharedPrefs::ClearSave();
+  SharedPrefs::SetUniqueId("");
+  Do("reply mobile_sync/default silent");
+  RequestFriends::GetTop("5", waited.Callback());
+  ASSERT_TRUE(SharedPrefs::isInvoked);
+  Do("network off\nwait 20");
+  EXPECT_THAT(waited.heard, testing::IsEmpty());
+  Do("wait 2");
+  ASSERT_EQ(waited.heard.size(), 1);
+  EXPECT_EQ(waited.heard[0].first, ResponseStatus::ERROR);
+  for (const Answers* answers : {&version, &rating, &top, &win}) EXPECT_THAT(answers->heard, testing::IsEmpty());
+  for (const Answers* answers : {&contacts, &merged}) EXPECT_EQ(answers->heard.size(), 1);
 }
 
 // A player who played offline signs in: the sync carries the device's progress to the new account.
@@ -247,15 +270,12 @@ TEST_F(TitleTest, TheOfflineProgressMovesOverWhenTheServerHasTakenIt) {
   EXPECT_EQ(Json::Parse(Prefs().Get("vk_77"))["money"]["currency"], Json("550"));
 }
 
-// What the server owes a new account is told in the replies that the game will merge, until the game shows that it has
-// heard it by sending that reply's session count.
-TEST_F(TitleTest, TheSandboxServerPaysANewAccountOnceTheGameHasHeardIt) {
+// What the server owes a new account is told once, in the first reply that the game will merge.
+TEST_F(TitleTest, TheSandboxServerTellsANewAccountWhatItIsOwedOnce) {
   Json save = Json::Parse(FixedSave());
   save.Edit("money").Set("currency", "300");
   Prefs().Set("local_0", save.Indented());
   SignInAs("vk", "77");
-  UserData& user = UserData::instance();
-  ASSERT_EQ(user.session, 1) << "the local account's, from the start";
   const auto userOf = [&](bool noResponse) {
     Answers answers;
     RequestSync::Default("vk", "77", answers.Callback(), noResponse);
@@ -272,21 +292,12 @@ TEST_F(TitleTest, TheSandboxServerPaysANewAccountOnceTheGameHasHeardIt) {
   EXPECT_EQ(first["just_registered"], Json(true));
   EXPECT_EQ(first["platform_id"], Json("77"));
   EXPECT_EQ(first.Path("statistics/level").Compact(), "[[1,1200,0],[2,900,0]]");
-  EXPECT_GT(first["session_count"].AsInt(), user.session) << "the game's own count proves nothing";
 
-  // That reply was lost on its way: the next one tells it all again.
-  const Json again = userOf(false);
-  EXPECT_EQ(again["add_currency"], Json("140"));
-  EXPECT_EQ(again["just_registered"], Json(true));
-  EXPECT_EQ(again["session_count"], first["session_count"]);
-
-  user.session = again["session_count"].AsInt();  // as the merge does
-  userOf(true);                                   // a win, whose sync carries the count as well
   const Json second = userOf(false);
   EXPECT_FALSE(second.Has("add_currency"));
   EXPECT_EQ(second["just_registered"], Json(false));
   EXPECT_EQ(second["uid"], first["uid"]);
-  EXPECT_EQ(second["session_count"].AsInt(), user.session + 1);
+  EXPECT_EQ(second["session_count"].AsInt(), first["session_count"].AsInt() + 1);
 }
 
 // Progress of the wrong shape is refused, like any other bad request, and changes nothing on the server.

@@ -54,17 +54,26 @@ TEST(TargetLibrary, TakesTheFirstSegmentThatHoldsThePlayer) {
 TEST(AdvDynamicLibrary, ReadsTheSyncRepliesAdverts) {
   AdvDynamicLibrary adverts;
   adverts.RenewAdvertisements(R"({"response": {"data": {"ads": [
-    {"mediator": {"id": "3", "weight": "x"}, "drops": {"currency": 10}},
-    {"mediator": {"id": 3, "weight": 2.5}},
+    {"mediator": {"id": 3, "weight": 2.5}, "drops": {"currency": 10}},
+    {"mediator": {"id": "3", "weight": 4}},
+    {"mediator": {"id": "5", "weight": "0.5"}},
+    {"mediator": {"id": 6, "weight": "x"}},
     {"drops": {"currency": 5}}]}}})");
   const AdvPtr first = adverts.GetAdvById(3);
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->Weight, 1);
+  EXPECT_EQ(first->Weight, 2.5f);
   ASSERT_TRUE(first->Reward);
   EXPECT_EQ(first->Reward->GetCurrency2Count(), 10);
+  const AdvPtr texts = adverts.GetAdvById(5);
+  ASSERT_TRUE(texts);
+  EXPECT_EQ(texts->Weight, 0.5f);
+  const AdvPtr unreadable = adverts.GetAdvById(6);
+  ASSERT_TRUE(unreadable);
+  EXPECT_EQ(unreadable->Weight, 1);
   const AdvPtr unnamed = adverts.GetAdvById(0);
   ASSERT_TRUE(unnamed);
   EXPECT_EQ(unnamed->Weight, 1);
+  EXPECT_TRUE(unnamed->Reward);
 
   for (const char* empty : {"", R"({"response": {"data": {"ads": []}}})", R"({"response": {"data": "[]"}})"}) {
     adverts.RenewAdvertisements(empty);

@@ -1,6 +1,7 @@
 #include "player/UserData.h"
 #include "social/SocialTest.h"
 #include "social/friends/FriendsManager.h"
+#include "ui/windows/WindowsManager.h"
 
 // The proposed friend, invited, earns the week's bonus from the server: its coins and its boost.
 TEST_F(SignedInTest, TheWeeklyInviteEarnsTheBonus) {
@@ -30,4 +31,15 @@ TEST_F(SignedInTest, FriendsStayFoundWithoutContacts) {
   ASSERT_TRUE(loaded);
   ASSERT_TRUE(FriendsManager::GetBySocialId("1001"));
   EXPECT_EQ(FriendsManager::GetBySocialId("1001")->FirstName(), "Hazel");
+}
+
+// Whatever the server does, the window that welcomes a friend back ends, and takes its overlay with it; offline it
+// does not wait for an answer that will not come.
+TEST_F(SignedInTest, TheReturnFriendWindowAlwaysEnds) {
+  for (const char* network : {"on", "off"}) {
+    SCOPED_TRACE(network);
+    Do(fmt::format("network {}\nwait 6", network));
+    WindowsManager::instance->ShowWindowNew("ReturnFriend");
+    Do("wait 2\nexpect /windows []\nexpect /busy false");
+  }
 }

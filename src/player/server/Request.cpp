@@ -5,7 +5,9 @@
 #include "app/settings/SettingsManager.h"
 #include "app/settings/SharedPrefs.h"
 #include "app/util/QVExtension.h"
+#include "base/Log.h"
 #include "base/Service.h"
+#include "engine/tasks/Task.h"
 #include "platform/Device.h"
 #include "platform/Environment.h"
 #include "platform/FormSignature.h"
@@ -18,6 +20,12 @@ namespace QVSAPI {
 namespace {
 
 constexpr const char* kProtocolVersion = "4";
+
+Task AnswerOffline(Request::Callback callback) {
+  co_await NextFrame();
+  Log::Info("<color=red> <<<<< {}</color>", Request::kOffline);
+  Call(callback, ResponseStatus::ERROR, Request::kOffline);
+}
 
 std::string SigningKey() {
   const std::string platform = Request::GetPlatform();
@@ -76,7 +84,8 @@ void Request::Send(SocialType backend, const Query& query, Callback callback) {
 }
 
 void Request::SendOrFail(SocialType backend, const Query& query, Callback callback) {
-  Send(backend, query, std::move(callback));
+  if (DeviceInfo::IsNetworkAvailable()) return Send(backend, query, std::move(callback));
+  Main::instance->Run(AnswerOffline(std::move(callback)));
 }
 
 void Request::SendWithDeviceId(SocialType backend, std::function<Query()> build, Callback callback) {

@@ -17,8 +17,10 @@ class Request {
 public:
   enum class ResponseStatus { READY = 0, ERROR = 1 };
   // The text is the reply's body, which may be a refusal or no JSON at all; with ERROR it tells what went wrong.
-  // It may be empty, and it is not called for a request that is made while offline.
+  // It may be empty. A request made while offline is not sent, and only those that wait hear of it (SendOrFail).
   using Callback = std::function<void(ResponseStatus status, const std::string& text)>;
+  // What an offline request that waits answers.
+  static constexpr char kOffline[] = "No network";
 
   // The signing keys, which are settings of the build.
   static std::string SERVER_SIGNATURE_FB();
@@ -39,9 +41,10 @@ protected:
   using Fields = std::initializer_list<std::pair<const char*, std::string>>;
 
   static Query Signed(const char* method, const std::string& action, Fields fields);
+  // Offline nothing goes out and nothing calls back, as for a caller that tests the network just before it asks.
   static void Send(SocialType backend, const Query& query, Callback callback);
-  // For a request whose caller tested the network a while ago, and now waits. The transport itself answers an
-  // offline request with an ERROR, on a later frame, so this is the same as Send.
+  // For a request whose caller tested the network a while ago, and now waits: offline it hears an ERROR, once, on a
+  // later frame, as it would of any request that failed.
   static void SendOrFail(SocialType backend, const Query& query, Callback callback);
   // Builds and sends the query once the device id is settled.
   static void SendWithDeviceId(SocialType backend, std::function<Query()> build, Callback callback);

@@ -12,17 +12,6 @@
 
 namespace QVSAPI {
 
-namespace {
-
-// Offline nothing goes out, and the caller hears so on a later frame, as it would of any request that failed.
-Task AnswerOffline(Request::Callback callback, int counter) {
-  co_await NextFrame();
-  Log::Info("<color=red> <<<<< [#{}] {}</color>", counter, Server::kOffline);
-  Call(callback, ResponseStatus::ERROR, Server::kOffline);
-}
-
-}  // namespace
-
 std::string Server::GetServerAddress() const { return GetSocialAddress(socialType, QVEvents::MakeTryRequests()); }
 
 std::string Server::GetSocialAddress(SocialType socType, bool tryServer) {
@@ -37,11 +26,8 @@ std::string Server::GetOrigin(SocialType socType, bool tryServer) {
 }
 
 void Server::SendRequest(const Query& query, Request::Callback callback) {
+  if (!DeviceInfo::IsNetworkAvailable()) return;
   const int counter = ++_requestCounter;
-  if (!DeviceInfo::IsNetworkAvailable()) {
-    Main::instance->Run(AnswerOffline(std::move(callback), counter));
-    return;
-  }
   Http::Transfer post;
   try {
     const std::string address = GetServerAddress();

@@ -16,7 +16,7 @@ public:
   virtual void SetServerType(ServerType type) = 0;
   virtual SocialType GetSocialType() const = 0;
   virtual void SetSocialType(SocialType type) = 0;
-  // Calls back exactly once, on a later frame; offline that is an ERROR. Nothing is retried.
+  // Calls back exactly once, on a later frame, or never when offline: then nothing is sent. Nothing is retried.
   virtual void SendRequest(const Query& query, Request::Callback callback) = 0;
 };
 
@@ -30,8 +30,6 @@ struct RequestState {
 class Server : public IServer {
 public:
   static constexpr char kPath[] = "/game.php";
-  // What an offline request answers.
-  static constexpr char kOffline[] = "No network";
 
   ServerType GetServerType() const override { return serverType; }
   void SetServerType(ServerType type) override { serverType = type; }

@@ -2,6 +2,7 @@
 
 #include "app/catalogs/Controls.h"
 #include "app/downloads/DownloadTexture.h"
+#include "app/native/DeviceInfo.h"
 #include "app/scenes/SceneManager.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -145,6 +146,11 @@ void ReturnFriendWindowController::OnFirstFrame() {
   closeBtn->onPress.Add(this, [this](bool pressed) {
     if (pressed) Close(false);
   });
+  // A request sent offline would never be answered, and the overlay would stay.
+  if (!DeviceInfo::IsNetworkAvailable()) {
+    WindowsManager::instance->HideLoading(true);
+    return Close(false);
+  }
   // There is nothing yet to send to a friend who comes back, so every answer ends the window.
   QVSAPI::RequestVirality::GetFilter(QVSAPI::FilterType::APP_FRIEND, 1,
                                      [self = Ref(this)](ResponseStatus, const std::string&) {

@@ -127,8 +127,6 @@ GameServer::Account& GameServer::AccountByPid() {
 GameServer::Account& GameServer::AccountByUid() {
   for (Account& account : state.accounts) {
     if (account.uid.empty() || account.uid != form.Get("uid")) continue;
-    // Only a merged reply tells the uid.
-    if (account.welcomePending) Welcomed(account);
     return account;
   }
   throw Refusal("Unknown uid");

@@ -48,8 +48,6 @@ private:
   // GameServerSync.cpp
   Json Sync();
   void Register(Account& account);
-  // The game sends the session count of the last reply that it merged.
-  int SessionOfRequest() const;
   void Welcomed(Account& account);
   void TakeProgress(Account& account);
   Json DescribeUser(const Account& account) const;

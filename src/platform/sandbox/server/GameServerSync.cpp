@@ -15,18 +15,13 @@ constexpr int kEventDays = 7;
 Json GameServer::Sync() {
   Account& account = AccountByPid();
   if (account.uid.empty()) Register(account);
-  if (account.welcomePending && account.sessions != 0 && SessionOfRequest() == account.sessions) Welcomed(account);
   TakeProgress(account);
 
-  // What is told only once waits for a reply that the game will merge. While the game has not heard it, every such
-  // reply tells it again, under the same session count; that count is above the game's own, so that only a reply that
-  // has reached the game can bring it back.
+  // What a new account is owed is told once, in the first reply that the game will merge.
   const bool merged = form.Get("no_response") == "0";
-  if (merged && !account.welcomePending) ++account.sessions;
-  if (merged && account.welcomePending && account.sessions <= SessionOfRequest()) {
-    account.sessions = SessionOfRequest() + 1;
-  }
+  if (merged) ++account.sessions;
   Json user = merged ? DescribeUser(account) : Json::Object();
+  if (merged) Welcomed(account);
   user.Set("device_id", DeviceId());
 
   const std::string library =
@@ -43,8 +38,6 @@ void GameServer::Register(Account& account) {
   account.coinsOwed = std::max(Number("currency"), kStartingCoins) - kStartingCoins;
   SendWelcomeMail(account);
 }
-
-int GameServer::SessionOfRequest() const { return Text::Parse<int>(form.Get("session")).value_or(0); }
 
 void GameServer::Welcomed(Account& account) {
   account.welcomePending = false;

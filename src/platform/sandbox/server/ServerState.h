@@ -33,7 +33,7 @@ struct ServerState {
     std::string uid;           // Given by the first sync.
     std::string firstName, lastName, avatar;
     int sessions = 0;
-    // What a new account is told only once is told again until a request shows that the game has heard it.
+    // What a new account is owed, until the first reply that the game merges tells it.
     bool welcomePending = false;
     int coinsOwed = 0;
     bool bonusScreenDone = false;
