@@ -151,7 +151,6 @@ TEST_F(EventZone, WindowAndButtonGoWhenTheEventEnds) {
 // Played from the map: the win that reaches the goal pays as its window closes, and the map that follows shows the
 // prize and no longer offers the event.
 TEST_F(EventZone, TheWinThatReachesTheGoalShowsThePrizeOnTheMap) {
-  Tolerate("Request Failed");  // The result's sync, offline.
   Win(1, 3);
   Win(2, 2);
   const int before = Boosts();

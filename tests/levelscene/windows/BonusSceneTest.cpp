@@ -11,7 +11,6 @@ protected:
   void SetUp() override {
     GameTest::SetUp();
     Do("network off\nshow ShowAbortLevel\ntap Stay\nwait 1");
-    Tolerate("Request Failed");  // Offline, the sync that follows the reward fails, and the game logs that.
     SettingsManager::SetSettingValue(SettingsManager::SETTINGS::isSynchronized, "true");
     UserData& user = UserData::instance();
     user.appRateDone = user.shareFriendsDone = true;
