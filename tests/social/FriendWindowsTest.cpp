@@ -1,6 +1,7 @@
 #include "player/UserData.h"
 #include "social/SocialTest.h"
 #include "social/friends/FriendsManager.h"
+#include "ui/windows/WindowsManager.h"
 
 // The proposed friend, invited, earns the week's bonus from the server: its coins and its boost.
 TEST_F(SignedInTest, TheWeeklyInviteEarnsTheBonus) {
@@ -30,4 +31,15 @@ TEST_F(SignedInTest, FriendsStayFoundWithoutContacts) {
   ASSERT_TRUE(loaded);
   ASSERT_TRUE(FriendsManager::GetBySocialId("1001"));
   EXPECT_EQ(FriendsManager::GetBySocialId("1001")->FirstName(), "Hazel");
+}
+
+// Nothing in the game opens the invite prompt or the return-friend window. Shown, each stands off the stack: the
+// prompt until it is answered, the other until the server has answered; then the curtain goes.
+TEST_F(SignedInTest, TheInviteAndReturnFriendWindowsStayOffTheStack) {
+  constexpr char kPrompt[] = "Invite your friends, and help each other through the forest!";
+  Do(std::string("show ShowInvite\nexpect /windows []\nexpect /texts has \"") + kPrompt + "\"");
+  Do(std::string("tap WindowInvite/Cancel\nwait 1\nexpect /texts lacks \"") + kPrompt + "\"");
+  EXPECT_FALSE(WindowsManager::instance->curtain);
+  Do("show ShowReturnFriend\nexpect /windows []\nwait 2\nexpect /busy false");
+  EXPECT_FALSE(WindowsManager::instance->curtain);
 }

@@ -41,6 +41,19 @@ TEST_F(FriendsScreenTest, AskingForLivesReachesEveryFriendWhoPlays) {
   EXPECT_EQ(UserData::instance().ViralityCount(), 5 + 7);
 }
 
+// A cell of a friend who plays shows the friend's level and stars as the registry has them.
+TEST_F(FriendsScreenTest, CellsShowTheLevelAndStarsOfFriendsWhoPlay) {
+  const auto cells = Scene::FindAll<FriendPanel>();
+  ASSERT_EQ(cells.size(), 7u);
+  for (const Ref<FriendPanel>& cell : cells) {
+    const auto known = FriendsManager::GetBySocialId(cell->data()->SocialId());
+    ASSERT_TRUE(known);
+    ASSERT_GT(known->SumStars(), 0);
+    EXPECT_EQ(cell->node().FindChild("Level/Count")->Get<Label>().text(), std::to_string(known->Level()));
+    EXPECT_EQ(cell->node().FindChild("Stars/Count")->Get<Label>().text(), std::to_string(known->SumStars()));
+  }
+}
+
 // The server refusing the request is no request: no notice goes out, nobody is marked as asked, and the screen is free.
 TEST_F(FriendsScreenTest, ARefusedRequestAsksNobody) {
   Do("reply mobile_virality/ask_life 200 {\"response\":{\"error\":\"busy\"}}\ntap InGame/Ask\nwait 1");

@@ -35,10 +35,7 @@ constexpr char kPaidSound[] = "buy";
 // The heading of the buttons' own confirmation, shown as it stands.
 constexpr char kConfirmTitle[] = "Title";
 
-const std::string& Text(const std::string& key) {
-  static std::string text;
-  return text = LocaleManager::instance().GetItem(key);
-}
+std::string Text(const std::string& key) { return LocaleManager::instance().GetItem(key); }
 
 }  // namespace
 

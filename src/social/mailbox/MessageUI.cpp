@@ -119,8 +119,8 @@ Task MessageUI::LoadRows() {
   AskForRows([self = Ref<MessageUI>(this)](ResponseStatus status, const std::string& reply) {
     WindowsManager::instance->HideLoading(true);
     if (!self) return;
-    if (status == ResponseStatus::ERROR) return self->ShowNotice("window-error-internet-alert");
-    self->OnRows(reply);
+    // A failed answer leaves the screen empty, with no notice.
+    if (status == ResponseStatus::READY) self->OnRows(reply);
   });
 }
 
