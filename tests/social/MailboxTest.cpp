@@ -162,6 +162,16 @@ TEST_F(SignedInTest, RowsThatCannotBeReadAreLeftOut) {
   Do("expect /texts has \"Your friend\"");
 }
 
+// The count keeps one completion: asked twice before an answer, both answers run the later one.
+TEST_F(SignedInTest, TheCountKeepsOneCompletion) {
+  const auto first = std::make_shared<int>(0), second = std::make_shared<int>(0);
+  MessageUI::GetPresentsCount([first] { ++*first; });
+  MessageUI::GetPresentsCount([second] { ++*second; });
+  Do("wait 1");
+  EXPECT_EQ(*first, 0);
+  EXPECT_EQ(*second, 2);
+}
+
 // Taps on a row whose connection has gone only tell the player so; the row and the gift wait.
 TEST_F(SignedInTest, AcceptingWithoutNetworkKeepsTheRow) {
   Tolerate("No network");
