@@ -2,10 +2,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Label.h"
 #include "player/UserData.h"
 #include "social/SocialTest.h"
 #include "social/mailbox/MessageUI.h"
 #include "social/panels/ChampionsPanelController.h"
+#include "social/panels/FriendPlates.h"
 
 namespace {
 
@@ -74,4 +76,27 @@ TEST_F(ChampionsPanel, TheLimitOfTheDay) {
   Do("until /windows [\"ConfirmWindowController\"]\nwait 1\ntap WindowConfirm/Ok\nuntil /windows []\ntap Give\nwait "
      "0.5");
   EXPECT_EQ(Gives(), before + 1);
+}
+
+// The player's own plates carry the profile's name, which the game server gives, and "You" without one; a friend's
+// plate carries the name it is given.
+TEST_F(SignedInTest, PlatesNameThePlayerByTheProfilesName) {
+  Node& plates = Build(R"(<node>
+    <node name="ByLevel"><FriendLevelPanel name="Name"/><node name="Name"><Label/></node></node>
+    <node name="ByScore"><FriendScorePanel name="Name"/><node name="Name"><Label/></node></node>
+  </node>)");
+  const auto nameOn = [&](const char* plate) {
+    return plates.FindChild(plate)->FindChild("Name")->Get<Label>().text();
+  };
+  UserData& user = UserData::instance();
+  user.firstName = "Robin";
+  for (const auto& [name, shown] : {std::pair("Robin of the Wood", "Robin of the Wood"), std::pair("", "You")}) {
+    user.name = name;
+    plates.FindChild("ByLevel")->Get<FriendLevelPanel>().initializeMe(12);
+    plates.FindChild("ByScore")->Get<FriendScorePanel>().initializeMe(8020);
+    EXPECT_EQ(nameOn("ByLevel"), shown);
+    EXPECT_EQ(nameOn("ByScore"), shown);
+  }
+  plates.FindChild("ByLevel")->Get<FriendLevelPanel>().initialize("Hazel", "", 14);
+  EXPECT_EQ(nameOn("ByLevel"), "Hazel");
 }

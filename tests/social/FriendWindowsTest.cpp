@@ -43,3 +43,14 @@ TEST_F(SignedInTest, TheReturnFriendWindowAlwaysEnds) {
     Do("wait 2\nexpect /windows []\nexpect /busy false");
   }
 }
+
+// Nothing in the game opens the invite prompt or the return-friend window. Shown, each stands off the stack: the
+// prompt until it is answered, the other until the server has answered; then the curtain goes.
+TEST_F(SignedInTest, TheInviteAndReturnFriendWindowsStayOffTheStack) {
+  constexpr char kPrompt[] = "Invite your friends, and help each other through the forest!";
+  Do(std::string("show ShowInvite\nexpect /windows []\nexpect /texts has \"") + kPrompt + "\"");
+  Do(std::string("tap WindowInvite/Cancel\nwait 1\nexpect /texts lacks \"") + kPrompt + "\"");
+  EXPECT_FALSE(WindowsManager::instance->curtain);
+  Do("show ShowReturnFriend\nexpect /windows []\nwait 2\nexpect /busy false");
+  EXPECT_FALSE(WindowsManager::instance->curtain);
+}

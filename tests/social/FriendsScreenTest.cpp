@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/scenes/SceneManager.h"
+#include "app/settings/SettingsManager.h"
 #include "base/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
@@ -39,6 +40,19 @@ TEST_F(FriendsScreenTest, AskingForLivesReachesEveryFriendWhoPlays) {
   SceneManager::instance->ShowMessage();
   Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
   EXPECT_EQ(UserData::instance().ViralityCount(), 5 + 7);
+}
+
+// A cell of a friend who plays shows the friend's level and stars as the registry has them.
+TEST_F(FriendsScreenTest, CellsShowTheLevelAndStarsOfFriendsWhoPlay) {
+  const auto cells = Scene::FindAll<FriendPanel>();
+  ASSERT_EQ(cells.size(), 7u);
+  for (const Ref<FriendPanel>& cell : cells) {
+    const auto known = FriendsManager::GetBySocialId(cell->data()->SocialId());
+    ASSERT_TRUE(known);
+    ASSERT_GT(known->SumStars(), 0);
+    EXPECT_EQ(cell->node().FindChild("Level/Count")->Get<Label>().text(), std::to_string(known->Level()));
+    EXPECT_EQ(cell->node().FindChild("Stars/Count")->Get<Label>().text(), std::to_string(known->SumStars()));
+  }
 }
 
 // The server refusing the request is no request: no notice goes out, nobody is marked as asked, and the screen is free.
@@ -141,4 +155,23 @@ TEST_F(SignedInTest, AskingSixtyFriendsTakesTwoRequests) {
   };
   EXPECT_EQ(asks[0]["pids"], Json(join(0, 50)));
   EXPECT_EQ(asks[1]["pids"], Json(join(50, 60)));
+}
+
+// A player signed in who started offline has no friends loaded. The screen loads them, and says that there are none
+// only once it knows.
+class FriendsNeverLoaded : public GameTest {};
+
+TEST_F(FriendsNeverLoaded, TheNoticesWaitForTheLoad) {
+  SignInAs("vk", "77");
+  SettingsManager::SetSettingValue(SettingsManager::SETTINGS::isSynchronized, "true");
+  Tolerate("No network");
+  Do("network off\nwait 20\nnetwork on\nwait 6");
+  ASSERT_FALSE(FriendsManager::FriendsExist());
+  // The network asks the player to sign in again, as the game has not met it in this run.
+  Do("next login success");
+  SceneManager::instance->ShowFriends();
+  Do("until /scene \"FriendsScene\"\nuntil /busy false\nwait 0.5");
+  Do("expect /texts has \"Remy\"\nexpect /texts lacks \"There is nobody left to invite.\"");
+  Do("tap Tabs/InGame\nwait 0.5\nexpect /texts has \"Hazel\"");
+  Do("expect /texts lacks \"None of your friends plays yet. Invite them!\"");
 }

@@ -32,6 +32,15 @@ std::string Rows(std::initializer_list<const char*> rows, int age = 3600) {
   return Json::Object({{"response", Json::Object({{"data", data}})}}).Compact();
 }
 
+// The headings and texts of the mail's questions and refusals.
+constexpr char kLivesAreFull[] = "Lives are full";
+constexpr char kTenToday[] = "You have accepted ten lives today. The rest can wait until tomorrow.";
+constexpr char kWouldBeLost[] = "Your lives are full, so this one would be lost. Accept it anyway?";
+constexpr char kNoNetwork[] = "Check your internet connection and try again.";
+constexpr char kNoLetters[] = "No letters for now. Ask your friends for a life!";
+// Scrolls the welcome mail two rows down, where its life gift is in view.
+constexpr char kToTheLifeGift[] = "drag 640 560 640 120\nwait 2";
+
 }  // namespace
 
 TEST(MailboxReply, FillsInTheNameAsItStandsAndTheEndingsForAWoman) {
@@ -68,6 +77,21 @@ TEST_F(SignedInTest, AcceptingAGiftPaysItOnceAndTellsTheServer) {
   EXPECT_EQ(Calls("server", "mobile_virality/accept").size(), 1u);
 }
 
+// A life gift while the lives are full asks first, under its own heading; agreed to, it is taken and counted, and the
+// lives stay as they were.
+TEST_F(SignedInTest, ALifeGiftWithFullLivesAsksFirst) {
+  UserData& user = UserData::instance();
+  ASSERT_TRUE(user.life.isFull());
+  const int lives = user.life.count, accepted = user.lifeAcceptCount;
+  Do(kToTheLifeGift);
+  Do("tap Rows/4/Accept\nwait 0.5\nexpect /windows [\"ConfirmWindowController\"]");
+  Do(std::string("expect /texts has \"") + kLivesAreFull + "\"\nexpect /texts has \"" + kWouldBeLost + "\"");
+  Do("tap WindowConfirm/Ok\nwait 1\nexpect /windows []");
+  EXPECT_EQ(user.life.count, lives);
+  EXPECT_EQ(user.lifeAcceptCount, accepted + 1);
+  EXPECT_EQ(Scene::FindAll<MessageController>().size(), 4u);
+}
+
 // A double tap takes one life; the eleventh life of the day is refused with an alert, and its row stays.
 TEST_F(SignedInTest, LivesFromFriendsStopAtTheDailyLimit) {
   UserData& user = UserData::instance();
@@ -81,11 +105,12 @@ TEST_F(SignedInTest, LivesFromFriendsStopAtTheDailyLimit) {
   EXPECT_EQ(user.life.count, 4);
   EXPECT_EQ(Calls("server", "mobile_virality/accept").size(), accepted + 1);
   Do("tap Rows/12/Accept\nwait 0.5\nexpect /windows [\"AlertWindowController\"]");
+  Do(std::string("expect /texts has \"") + kLivesAreFull + "\"\nexpect /texts has \"" + kTenToday + "\"");
   EXPECT_EQ(user.life.count, 4);
   EXPECT_EQ(Scene::FindAll<MessageController>().size(), 1u);
 }
 
-// A reply that cannot be read, or no network, leaves the screen with a notice and a way back to the map.
+// A reply that cannot be read, a failed one, or no network, leaves a working screen with a way back to the map.
 TEST_F(SignedInTest, ABadReplyOrNoNetworkLeavesAWorkingScreen) {
   Do("reply mobile_virality/get 200 {\"response\":{\"data\":{\"not\":\"rows\"}}}");
   SceneManager::instance->ShowMessage();
@@ -95,6 +120,13 @@ TEST_F(SignedInTest, ABadReplyOrNoNetworkLeavesAWorkingScreen) {
   SceneManager::instance->ShowMessage();
   Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1\nexpect /texts has \"No letters for now. Ask your "
      "friends for a life!\"");
+  // A failed answer leaves the list empty, without a notice.
+  Tolerate("Request Failed");
+  Do("reply mobile_virality/get 500 Internal error");
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
+  EXPECT_TRUE(Scene::FindAll<MessageController>().empty());
+  Do(std::string("expect /texts lacks \"") + kNoNetwork + "\"\nexpect /texts lacks \"" + kNoLetters + "\"");
   Tolerate("No network");
   Do("network off");
   SceneManager::instance->ShowMessage();
@@ -130,11 +162,22 @@ TEST_F(SignedInTest, RowsThatCannotBeReadAreLeftOut) {
   Do("expect /texts has \"Your friend\"");
 }
 
+// The count keeps one completion: asked twice before an answer, both answers run the later one.
+TEST_F(SignedInTest, TheCountKeepsOneCompletion) {
+  const auto first = std::make_shared<int>(0), second = std::make_shared<int>(0);
+  MessageUI::GetPresentsCount([first] { ++*first; });
+  MessageUI::GetPresentsCount([second] { ++*second; });
+  Do("wait 1");
+  EXPECT_EQ(*first, 0);
+  EXPECT_EQ(*second, 2);
+}
+
 // Taps on a row whose connection has gone only tell the player so; the row and the gift wait.
 TEST_F(SignedInTest, AcceptingWithoutNetworkKeepsTheRow) {
   Tolerate("No network");
   const int coins = UserData::instance().money.coins();
   Do("network off\nwait 6\ntap Rows/2/Accept\nwait 0.5\nexpect /windows [\"AlertWindowController\"]");
+  Do(std::string("expect /texts has \"No connection\"\nexpect /texts has \"") + kNoNetwork + "\"");
   EXPECT_EQ(UserData::instance().money.coins(), coins);
   EXPECT_EQ(Scene::FindAll<MessageController>().size(), 5u);
 }
@@ -328,6 +371,24 @@ TEST_F(SignedInTest, GatheredAnswersGoOutTogether) {
   for (const Ref<MessageController>& row : Scene::FindAll<MessageController>()) {
     EXPECT_FALSE(Contains(std::vector<std::string>{"2", "3", "4"}, row->notificationID)) << row->notificationID;
   }
+}
+
+// An accept button of its own asks under its own heading, and at the day's request limit warns in full before it pays.
+TEST_F(SignedInTest, ARowsOwnAcceptButtonAsksAndWarnsInFull) {
+  UserData& user = UserData::instance();
+  Scene::Find<MessageUI>()->Rows()[3]->node().FindChild("Accept")->Add<acceptMessage>();
+  Do("wait 0.2");
+  user.sendRequestCount = Controls::instance->sendRequestLimit;
+  const int accepted = user.lifeAcceptCount;
+  // The row's own question lies under the button's, which is the one in view.
+  Do(kToTheLifeGift);
+  Do("tap Rows/4/Accept\nwait 0.5");
+  Do(std::string("expect /texts has \"Title\"\nexpect /texts has \"") + kWouldBeLost + "\"");
+  Do("tap WindowConfirm/Ok\nwait 0.5\nexpect /windows [\"ConfirmWindowController\", \"AlertWindowController\"]");
+  Do("expect /texts has \"Enough for today\"\nexpect /texts has \"You have sent all of today's requests. Come back "
+     "tomorrow!\"");
+  EXPECT_EQ(user.lifeAcceptCount, accepted);
+  EXPECT_EQ(Calls("server", "mobile_virality/accept").size(), 1u);
 }
 
 // A row whose time is up leaves once, with an accept button of its own on it, and the rows below close up; the count

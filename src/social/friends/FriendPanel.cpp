@@ -30,7 +30,8 @@ void TabFriendContainer::Load(const FriendList& friends, bool portrait) {
 }
 
 void FriendPanel::Fields(FieldList& fields) {
-  fields("avatar", avatar)("firstName", firstName)("lastName", lastName)("levels", levels)("toggle", toggle);
+  fields("avatar", avatar)("firstName", firstName)("lastName", lastName)("levels", levels)("stars", stars);
+  fields("toggle", toggle);
 }
 
 void FriendPanel::OnCreate() {
@@ -52,13 +53,12 @@ void FriendPanel::Load(const std::shared_ptr<BaseFriendData>& friendData) {
   firstName->SetText(unnamed ? LocaleManager::instance().GetItem("label_your_friend") : friendRecord->FirstName());
   lastName->SetText(unnamed ? "" : friendRecord->LastName());
   const auto known = FriendsManager::GetBySocialId(friendRecord->SocialId());
-  if (levels) {
-    // The badge behind the number goes with it, for a friend who does not play.
-    const Ref<Node> badge = levels->node().parent();
-    if (badge) badge->SetActive(known && known->Level() > 0);
-    if (known) levels->SetText(std::to_string(known->Level()));
+  // The badges behind the numbers go with them, for a friend who does not play.
+  for (const Ref<Label>& label : {levels, stars}) {
+    if (const Ref<Node> badge = label ? label->node().parent() : nullptr) badge->SetActive(known && known->Level() > 0);
   }
-  if (stars && known) stars->SetText(std::to_string(known->SumStars()));
+  if (known && levels) levels->SetText(std::to_string(known->Level()));
+  if (known && stars) stars->SetText(std::to_string(known->SumStars()));
   SetToogleOnLoad();
 }
 

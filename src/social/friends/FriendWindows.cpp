@@ -41,13 +41,12 @@ void WindowsManager::ShowWeeklyInvite(Action inviteCallback) {
   LoadAndOpen<WeeklyInviteWindowController>(GetWindowPath("WeeklyInvite"), std::move(inviteCallback));
 }
 
-void WindowsManager::ShowReturnFriend() {
-  if (const auto window = Create<ReturnFriendWindowController>(GetWindowPath("ReturnFriend"))) window->Open(true);
-}
+// Nothing in the game opens these two: each shows from its first frame, off the stack.
+void WindowsManager::ShowReturnFriend() { Create<ReturnFriendWindowController>(GetWindowPath("ReturnFriend")); }
 
 void WindowsManager::ShowInvite(Action successCallback, Action failCallback, Action cancelCallback) {
-  LoadAndOpen<InviteWindowController>(GetWindowPath("Invite"), std::move(successCallback), std::move(failCallback),
-                                      std::move(cancelCallback));
+  CreateAndLoad<InviteWindowController>(GetWindowPath("Invite"), std::move(successCallback), std::move(failCallback),
+                                        std::move(cancelCallback));
 }
 
 void WindowsManager::ShowFriends(Action onCloseCallback, FriendsWindowController::ClickCallback onClickCallback) {

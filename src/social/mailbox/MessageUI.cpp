@@ -53,16 +53,22 @@ void AskForRows(QVSAPI::Request::Callback answer) {
   QVSAPI::RequestVirality::Get(std::move(answer));
 }
 
+// The completion of the count, kept for the run; a later count takes its place.
+Action countDone;
+
+void OnCount(ResponseStatus status, const std::string& reply) {
+  if (status == ResponseStatus::READY) {
+    UserData::instance().SetViralityCount(Count(Mailbox::AvailableChests()) + Count(Mailbox::ServerRows(reply)));
+  }
+  Call(countDone);
+}
+
 }  // namespace
 
-void MessageUI::GetPresentsCount(Action done) {
-  if (!SettingsManager::IsSynchronized() || !DeviceInfo::IsNetworkAvailable()) return Call(done);
-  AskForRows([done](ResponseStatus status, const std::string& reply) {
-    if (status == ResponseStatus::READY) {
-      UserData::instance().SetViralityCount(Count(Mailbox::AvailableChests()) + Count(Mailbox::ServerRows(reply)));
-    }
-    Call(done);
-  });
+void MessageUI::GetPresentsCount(Action callback) {
+  countDone = std::move(callback);
+  if (!SettingsManager::IsSynchronized() || !DeviceInfo::IsNetworkAvailable()) return Call(countDone);
+  AskForRows(OnCount);
 }
 
 void MessageUI::Fields(FieldList& fields) {
@@ -119,8 +125,8 @@ Task MessageUI::LoadRows() {
   AskForRows([self = Ref<MessageUI>(this)](ResponseStatus status, const std::string& reply) {
     WindowsManager::instance->HideLoading(true);
     if (!self) return;
-    if (status == ResponseStatus::ERROR) return self->ShowNotice("window-error-internet-alert");
-    self->OnRows(reply);
+    // A failed answer leaves the screen empty, with no notice.
+    if (status == ResponseStatus::READY) self->OnRows(reply);
   });
 }
 
@@ -155,14 +161,13 @@ void MessageUI::AddRow(const Json& source) {
       row.SetPresentLabel(gift->viralityType);
       row.SetPresentSprite(gift->type);
     }
+    // Otherwise the row keeps the template's name for the sender.
     const auto sender = FriendsManager::GetBySocialId(row.friend_id);
-    if (row.friend_id == Mailbox::NO_SENDER) {
-      row.OpenChest();
-    } else if (sender) {
+    if (sender && row.friend_id != Mailbox::NO_SENDER && !sender->AvatarUrl().empty()) {
       row.SetAvatar(sender->AvatarUrl());
       row.SetName(sender->FirstName(), sender->LastName());
-    } else {
-      row.SetName("", "");
+    } else if (row.friend_id == Mailbox::NO_SENDER) {
+      row.OpenChest();
     }
     row.CheckSystemMessage();
   }

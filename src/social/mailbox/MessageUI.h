@@ -20,9 +20,9 @@ public:
   // How far the list may be pulled above its first row, and past its last row's stop.
   static constexpr float kPullAbove = 50;
 
-  // Counts the waiting messages and chests into the profile's message count. The callback runs once for each call,
-  // whatever fails.
-  static void GetPresentsCount(Action done);
+  // Counts the waiting messages and chests into the profile's message count. One completion is kept for the run: it
+  // runs at each answer, whatever fails, and a later call takes its place.
+  static void GetPresentsCount(Action callback);
   // True only while accept-all runs: a chest accepted then pays at once instead of leading to the map.
   static inline bool openChest = false;
 

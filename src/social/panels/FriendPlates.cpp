@@ -42,7 +42,7 @@ void FriendPlate::ShowFriend(const std::string& friendName, const std::string& u
 
 void FriendPlate::ShowPlayer() {
   const UserData& user = UserData::instance();
-  Show(user.firstName, "label_you", user.avatar);
+  Show(user.name, "label_you", user.avatar);
 }
 
 void FriendLevelPanel::Fields(FieldList& fields) {
