@@ -152,7 +152,7 @@ void BoostsTutorialLevel::OnFirstFrame() {
   // Another boost bought meanwhile redraws the bar; the lesson's boost must still look empty, or a tap would arm it in
   // place of the purchase that the lesson waits for.
   UserData::instance().onBoostCountChange.Add(this, [this] {
-    if (boost && !bought) boost->SetupForTutorial();
+    if (boost && !bought && !tutorialComplete) boost->SetupForTutorial();
   });
   hud.HideBoosts();
   barLocked = true;
