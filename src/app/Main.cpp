@@ -94,11 +94,7 @@ void Main::OnBackKey() {
 
 void Main::OnBackInLevel() {
   if (!PlayPanel::instance) return;
-  // A window over the board (a shop, the settings) goes first, as its close button would take it; leaving comes after.
-  WindowsManager& windows = *WindowsManager::instance;
-  windows.RemoveNullWindow();
-  if (!LevelScene::playDone && !windows.OpenedWindows().empty())
-    return windows.OpenedWindows().back()->CloseViaBackButton(false);
+  // Whatever window is open stays under the question, and still has its own way of giving the board back.
   shownQuitConfirm = true;
   PlayPanel::instance->Pause();
   if (!LevelScene::playDone) return WindowsManager::instance->ShowAbortLevel();
@@ -155,8 +151,9 @@ void Main::OnAppPause() {
 
 void Main::OnAppResume() {
   AndroidUI::EnableFullScreen();
-  // Until the profile is loaded there are no lives of the player's to catch up.
-  if (!saveBlock) UserData::instance().life.CheckAutoIncrement();
+  // Until the profile is loaded there are no lives of the player's to catch up; after that they always catch up, also
+  // while a sign-in or the rest of the start holds the saves back.
+  if (profileLoaded) UserData::instance().life.CheckAutoIncrement();
   FacebookEventManager::ActivateApp();
 }
 

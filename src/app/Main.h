@@ -42,6 +42,7 @@ public:
   std::shared_ptr<QVSAPI::IServer> server;
   bool saveBlock = false;         // The profile is half loaded or half switched, and must not be written.
   bool shownQuitConfirm = false;  // A question of the back key is open.
+  bool profileLoaded = false;     // The start has read the player's profile, so its lives are the player's.
 
   // The offer wall's user id and service key, and what it last answered.
   std::string TPsid, TPvic;

@@ -102,6 +102,7 @@ TEST_F(FirstLoad, SaysSoAndSavesNothingWhenNoBundleIsSound) {
   Do(R"(network off
         until /texts has "The game's files are damaged. Please install it again."
         wait 5
+        expect /texts has "Loading..."
         expect /scene "LoadScene"
         back
         expect /quit true)");

@@ -82,6 +82,17 @@ TEST_F(TitleTest, NothingIsSavedWhileTheProfileIsBeingSwitched) {
   EXPECT_EQ(Prefs().Get("local_0"), saved);
 }
 
+// Once the profile is read, the lives catch up with the time away at every return to the game, also in the middle of a
+// sign-in, which holds the saves back.
+TEST_F(TitleTest, LivesCatchUpOnReturnWhileASignInHoldsTheSaves) {
+  PlayerLifeData& life = UserData::instance().life;
+  life.ChangeCount(-2);
+  ASSERT_EQ(life.count, 3);
+  Main::instance->saveBlock = true;
+  Do("pause\nclock 3700\nresume");
+  EXPECT_EQ(life.count, 5);
+}
+
 TEST_F(TitleTest, ATurnIsAnnouncedAtTheEndOfItsTenthFrame) {
   std::vector<ScreenOrientation> heard;
   SceneManager::instance->onScreenOrientationChange.Add(Forever(),

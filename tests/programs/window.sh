@@ -6,12 +6,7 @@ bin=$1
 source "$(dirname "$0")/lib/display.bash"
 start_display
 
-# A software renderer on one thread: the machine may be busy with builds. Under the sanitisers, the display's own
-# libraries keep memory to the end of the process, which is no leak of ours.
-ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=1 "$bin/lindwood-dev" --data-dir "$work/data" --size 1280x720 --lang en 2>"$work/log" &
-game=$!
-pids+=($game)
-window=$(timeout 30 xdotool search --sync --name '^Lindwood$' | head -1) || fail "No window opened"
+start_game "$bin"
 [[ $(xdotool getwindowgeometry "$window") == *"Geometry: 1280x720"* ]] || fail "The window has the wrong size"
 within 60 grep -q "Scene StartScene" "$work/log" || fail "The title never came"
 

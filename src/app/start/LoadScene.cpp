@@ -39,7 +39,7 @@ constexpr const char* kCacheCleanedKey = "OldCacheCleaned";
 
 void LoadScene::Fields(FieldList& fields) {
   fields("progress", _progress)("progressLabel", _progressLabel)("progressPanel", _progressPanel);
-  fields("waitingPanel", waitingPanel)("failureLabel", failureLabel);
+  fields("failureLabel", failureLabel);
 }
 
 void LoadScene::OnCreate() {
@@ -65,7 +65,6 @@ void LoadScene::OnFrame() {
   BaseScene::OnFrame();
   if (_progress->value() < _progressValue) _progress->SetValue(_progress->value() + kProgressPerFrame);
   const bool deadEnd = AppVersionChecker::IsAppNeedUpdate() || failureLabel->node().IsActive();
-  if (deadEnd && waitingPanel) waitingPanel->SetActive(false);
   if (deadEnd && Input::KeyPressed(Key::Back)) Scene::Quit();
 }
 
@@ -132,6 +131,7 @@ void LoadScene::UserSync() {
   Reach("UserSync", 0.7f);
   if (DeviceInfo::IsNetworkAvailable()) {
     const auto onSynced = Bind(this, [this](const auto&...) {
+      Main::instance->profileLoaded = true;
       Log::Info("START LOAD: finish user sync");
       MessageUI::GetPresentsCount(Bind(this, [this] { _callChain.ChainComplete(); }));
     });
@@ -139,6 +139,7 @@ void LoadScene::UserSync() {
   }
   UserData::instance().Load(Json());
   UserData::instance().Save(false);
+  Main::instance->profileLoaded = true;
   Log::Info("START LOAD: finish user sync (internet not available)");
   _callChain.ChainComplete();
 }

@@ -36,7 +36,6 @@ private:
   Ref<Slider> _progress;
   Ref<Label> _progressLabel;
   Ref<Node> _progressPanel;
-  Ref<Node> waitingPanel;  // Holds the bar, and says that the game is loading while the version is asked for.
   Ref<Label> failureLabel;
   CallChain _callChain;
   float _progressValue = 0;  // Where the bar is heading. It never goes down.

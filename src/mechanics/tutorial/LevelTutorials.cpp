@@ -16,6 +16,7 @@
 #include "levelscene/hud/LevelUI.h"
 #include "levelscene/windows/BoostWindows.h"
 #include "mechanics/tutorial/TutorialHint.h"
+#include "player/UserData.h"
 #include "ui/windows/InterfacePanel.h"
 
 REGISTER_COMPONENT(StandardTutorialLevel);
@@ -137,6 +138,11 @@ void BoostsTutorialLevel::OnFirstFrame() {
   if (boost->plusWidget) depths.plus = boost->plusWidget->depth;
   if (boost->countLabel) depths.count = boost->countLabel->depth;
   boost->SetupForTutorial();
+  // Another boost bought meanwhile redraws the bar; the lesson's boost must still look empty, or a tap would arm it in
+  // place of the purchase that the lesson waits for.
+  UserData::instance().onBoostCountChange.Add(this, [this] {
+    if (boost && !bought && !tutorialComplete) boost->SetupForTutorial();
+  });
   hud.HideBoosts();
   barLocked = true;
 }

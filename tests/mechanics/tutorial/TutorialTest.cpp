@@ -190,6 +190,24 @@ TEST_F(TutorialTest, NoOrderOfTapsBackKeysOrTurnsLeavesTheBoostsLessonStuck) {
   }
 }
 
+// A boost bought in the bar before the lesson's own leaves that one looking empty, so that its tap still opens the
+// purchase that the lesson goes on from.
+TEST_F(TutorialTest, ABoostBoughtBeforeTheLessonsOwnLeavesTheLessonToGoOn) {
+  BoardDriver::FinishStarting(*driver);
+  BoardDriver::OpenLevel(*driver, BoardDriver::FindLevel("usual:11"), 7);
+  Do(R"(until /texts has "Boosts help when the going gets hard. Tap this one to get it!"
+        tap boost_2
+        until /windows ["AskBoostWindowController"]
+        wait 0.5
+        tap BuyPanel/Buy
+        until /windows []
+        wait 1
+        tap boost_1
+        until /windows ["AskBoostWindowController"] 2)");
+  ASSERT_FALSE(Do("autoplay")["won"].IsNull());
+  EXPECT_FALSE(TutorialLevel::instance);
+}
+
 TEST_F(TutorialTest, NoOrderOfTapsBackKeysOrTurnsLeavesTheMapsHintStuck) {
   BoardDriver::FinishStarting(*driver);
   UserData::instance().levelStatistics.currentLevel = 2;

@@ -39,3 +39,14 @@ start_display() {
   within 10 test -s "$work/display" || { cat "$work/xvfb.log" >&2 && exit 1; }
   export DISPLAY=:$(head -1 "$work/display")
 }
+
+# Opens the development build from the folder $1 in a window of 1280 by 720, with its log in $work/log, and sets $game
+# and $window. A software renderer on one thread: the machine may be busy with builds. Under the sanitisers, the
+# display's own libraries keep memory to the end of the process, which is no leak of ours.
+start_game() {
+  ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=1 "$1/lindwood-dev" --data-dir "$work/data" --size 1280x720 --lang en \
+    2>"$work/log" &
+  game=$!
+  pids+=($game)
+  window=$(timeout 30 xdotool search --sync --name '^Lindwood$' | head -1) || fail "No window opened"
+}
