@@ -2,6 +2,7 @@
 #include "app/scenes/SceneManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
+#include "level/catalogs/ZoneLibrary.h"
 #include "map/tales/TalesUI.h"
 #include "player/PlayerTest.h"
 
@@ -48,4 +49,22 @@ TEST_F(TalesBook, TurnsEveryCardBehindTheVeil) {
     EXPECT_FALSE(card->node().Child("Landscape").IsActive()) << card->node().name;
   }
   Do(R"(expect /buttons has {"name": "UI Root/Panel/Scroll/Row/2/Portrait/Play"})");
+}
+
+// A tale none of whose levels the catalog holds yet has nothing to have passed: its card stays locked rather than
+// offer a map without a level.
+TEST_F(TalesBook, KeepsATaleWithoutLevelsLocked) {
+  constexpr int kTale = 3;
+  for (auto& zone : ZoneLibrary::instance->items) {
+    if (zone->id != kTale) continue;
+    auto changed = std::make_shared<ZoneLibItem>(*zone);
+    changed->levels = {999999};
+    zone = changed;
+  }
+  ZoneLibrary::instance->Index();
+  OpenBook();
+  const Node& card = Scene::Find<TalesUI>()->node().Child(fmt::format("Panel/Scroll/Row/{}/Landscape", kTale));
+  EXPECT_TRUE(card.Child("Lock").IsActive());
+  EXPECT_FALSE(card.Child("Tick").IsActive());
+  EXPECT_FALSE(card.Child("Play").IsActive());
 }
