@@ -70,7 +70,6 @@ void UserData::Init() {
   dailyBonusGrade = 1;
   completedTaskLevels.clear();
   dataToDailyBonus = {};
-  dataToDailyBonusPaid = false;
 
   lastSpecialOfferTimestamp = GetTimestamp();
   lastSpecialOfferState = SpecialOfferState::show;

@@ -69,8 +69,7 @@ public:
   int dailyBonusGrade = 1;
   DateTime dailyBonusLastTaken, dailyBonusLastSeen, dailyBonusLastInc;
   std::vector<int> completedTaskLevels;   // The dots that the task picker has yet to hand out.
-  std::array<int, 2> dataToDailyBonus{};  // The level and score of a won task that the server has yet to take.
-  bool dataToDailyBonusPaid = false;      // Whether its coins have been paid already.
+  std::array<int, 2> dataToDailyBonus{};  // The level and score of a task won offline, to be sent and paid.
 
   // Offers and prompts.
   int lastSpecialOfferTimestamp = 0;

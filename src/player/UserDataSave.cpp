@@ -118,10 +118,7 @@ Json UserData::SerializeStatistics() const {
 }
 
 std::string UserData::SerializeDataToDailyBonus() const {
-  Json task = Json::Object({{"id", dataToDailyBonus[0]}, {"score", dataToDailyBonus[1]}});
-  // Only a result whose coins are paid while the server has yet to take it says so.
-  if (dataToDailyBonusPaid) task.Set("paid", true);
-  return task.Compact();
+  return Json::Object({{"id", dataToDailyBonus[0]}, {"score", dataToDailyBonus[1]}}).Compact();
 }
 
 std::string UserData::SerializeFriendsRequestLife() const {
@@ -218,14 +215,7 @@ void UserData::ParseViralityFriends(const Json& data) {
 
 void UserData::ParseDataToDailyBonus(const Json& data) {
   const Json task = Unpacked(data["dataToDailyBonus"]);
-  if (task.size() == 0) return;
-  dataToDailyBonus = {IntOr(task.Path("id"), 0), IntOr(task.Path("score"), 0)};
-  // An older save holds only results won offline, which were not paid yet.
-  try {
-    dataToDailyBonusPaid = task.Path("paid").BoolOr(false);
-  } catch (const Error&) {
-    dataToDailyBonusPaid = false;
-  }
+  if (task.size() > 0) dataToDailyBonus = {IntOr(task.Path("id"), 0), IntOr(task.Path("score"), 0)};
 }
 
 void UserData::ParseIdentity(const Json& data) {

@@ -55,22 +55,29 @@ TEST_F(DailyQuests, ReadTheWeekFromTheServer) {
   EXPECT_FALSE(daily.IsDailyBonusTaken());
 }
 
-// A task won offline is paid at the next load that finds its level in the week, even on another day, and only once
-// however many loads follow before the server takes it; today's tasks stay as the server has them. A result for a
-// level outside the week waits, unpaid.
+// A task won offline is paid at the next load that finds its level in the week, even on another day, and then leaves
+// the save in the same write as its coins, so no later load or restart pays it again; today's tasks stay as the server
+// has them. A result for a level outside the week waits, unpaid.
 TEST_F(DailyQuests, PayATaskWonOfflineOnce) {
   DailyBonus& daily = DailyBonus::Instance();
   UserData& user = UserData::instance();
   const int reward = Controls::instance->dailyQuestDrop.GetCurrency2Count(), before = user.money.coins();
   ASSERT_GT(reward, 0);
+  const auto stored = [] { return Json::Parse(Prefs().Get("local_0")); };
+  // A profile is written once it holds a result.
+  user.levelStatistics.AddCompletionResult(UsualLevel(1), 5000);
 
   daily.KeepTaskResult(42, 5000);
   daily.LoadDbInfo(Reply(kWeek));
   EXPECT_EQ(user.money.coins(), before);
-  EXPECT_EQ(user.dataToDailyBonus, (std::array{42, 5000}));
+  EXPECT_EQ(stored()["dataToDailyBonus"], Json(R"({"id":42,"score":5000})"));
 
   daily.KeepTaskResult(8, 5000);
   daily.LoadDbInfo(Reply(kWeek));
+  EXPECT_EQ(stored()["dataToDailyBonus"], Json(R"({"id":0,"score":0})"));
+  EXPECT_EQ(stored().Path("money/currency").AsInt(), before + reward);
+  daily.LoadDbInfo(Reply(kWeek));
+  user.LoadFromSave(false);
   daily.LoadDbInfo(Reply(kWeek));
   EXPECT_EQ(user.money.coins(), before + reward);
   EXPECT_EQ(daily.GetTasksForToday().front().attempts, 0);

@@ -57,25 +57,19 @@ TEST_F(OfflineTitle, TheFirstWinWritesTheWholeProfileInItsOrder) {
   EXPECT_EQ(KeysOf(save["life"]), KeysOf(wanted["life"]));
 }
 
-// A won daily task that the server has not taken keeps whether its coins were paid; older saves and a damaged flag
-// read as not paid.
-TEST_F(OfflineTitle, AWaitingDailyTaskKeepsWhetherItWasPaid) {
+// A daily task won offline waits in the save as its level and its score; a save that says more about it still loads,
+// and what is written again is those two alone.
+TEST_F(OfflineTitle, AWaitingDailyTaskLoadsFromEverySave) {
   UserData& user = UserData::instance();
-  const std::pair<const char*, bool> cases[] = {
-      {R"({"id":8,"score":8270,"paid":true})", true},
-      {R"({"id":8,"score":8270})", false},
-      {R"({"id":8,"score":8270,"paid":[1]})", false},
-  };
-  for (const auto& [stored, paid] : cases) {
+  for (const char* stored :
+       {R"({"id":8,"score":8270})", R"({"id":8,"score":8270,"paid":true})", R"({"id":8,"score":8270,"paid":[1]})"}) {
     Json save = Json::Parse(FixedSave());
     save.Set("dataToDailyBonus", stored);
     Prefs().Set("local_0", save.Indented());
-    user.dataToDailyBonusPaid = !paid;
+    user.dataToDailyBonus = {};
     user.LoadFromSave(false);
-    EXPECT_EQ(user.dataToDailyBonus[0], 8) << stored;
-    EXPECT_EQ(user.dataToDailyBonusPaid, paid) << stored;
-    const Json written = Json::Parse(Json::Parse(user.MakeJsonData())["dataToDailyBonus"].AsText());
-    EXPECT_EQ(written.Path("paid").exists(), paid) << stored;
+    EXPECT_EQ(user.dataToDailyBonus, (std::array{8, 8270})) << stored;
+    EXPECT_EQ(Json::Parse(user.MakeJsonData())["dataToDailyBonus"], Json(R"({"id":8,"score":8270})")) << stored;
   }
 }
 

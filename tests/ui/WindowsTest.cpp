@@ -182,6 +182,24 @@ TEST_F(Windows, TheLoadingOverlayIsOneAndTakesAllInputWhileUp) {
   Do("wait 1\nexpect /busy false");
 }
 
+// An overlay shown for a window, whose answers would never come once it is gone, goes with that window, and with no
+// other; an overlay shown for nobody since stays until it is hidden.
+TEST_F(Windows, TheLoadingOverlayOfAWindowGoesWithIt) {
+  const auto alerts = Alerts(2);
+  manager().ShowLoadingFor(*alerts[1]);
+  alerts[0]->Close(true);
+  Do("wait 0.5\nexpect /busy true");
+  alerts[1]->Close(true);
+  Do("wait 0.5\nexpect /busy false");
+  EXPECT_EQ(Input(), LayerMask{Layer::UI});
+
+  const auto more = Alerts(1);
+  manager().ShowLoadingFor(*more[0]);
+  manager().ShowLoading();
+  more[0]->Close(true);
+  Do("wait 0.5\nexpect /busy true");
+}
+
 TEST_F(Windows, TheFullLivesAlertSaysItBesideAHeart) {
   manager().ShowAlert("Lives", "All your lives are here", true);
   Do("wait 1");

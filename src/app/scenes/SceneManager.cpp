@@ -14,6 +14,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/templates/Templates.h"
 #include "level/catalogs/LevelLibrary.h"
+#include "level/catalogs/UnderConstruction.h"
 #include "level/catalogs/ZoneLibrary.h"
 #include "levelscene/LevelScene.h"
 #include "levelscene/bonus/BonusUI.h"
@@ -130,8 +131,7 @@ void SceneManager::ShowMap(int zoneID) {
 
 int SceneManager::ChooseZone() {
   const UserData& user = UserData::instance();
-  const int lastDot = Controls::instance->underConstructionTriggerLevel - 1;
-  const auto lastPlayable = LevelLibrary::instance->FindLevel(LevelLibItem::TYPE_USUAL, lastDot);
+  const auto lastPlayable = UnderConstruction::LastPlayableLevel();
   const auto unlocked = user.CurrentUnlockedLevel();
   if (lastPlayable && unlocked && unlocked->id >= lastPlayable->id) {
     if (const auto lastZone = ZoneLibrary::instance->GetItemByLevel(lastPlayable->id)) return lastZone->id;

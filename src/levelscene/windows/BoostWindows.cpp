@@ -78,7 +78,7 @@ bool AskBoostWindowController::Load(BoostItemController& boost) {
   if (level && level->HasFriendsForInvite()) {
     LoadViews();
   } else {
-    WindowsManager::instance->ShowLoading();
+    WindowsManager::instance->ShowLoadingFor(*this);
     FriendsManager::Get(true, Bind(this, &AskBoostWindowController::LoadAppearence));
   }
   return true;
@@ -159,7 +159,7 @@ void AskBoostWindowController::OnAskClick() {
       return Alerts::Show("daily-virality-limited-title", "daily-virality-limited-desc");
     }
     if (level && level->HasFriendsForInvite()) return TryLoadInviteFriend();
-    WindowsManager::instance->ShowLoading();
+    WindowsManager::instance->ShowLoadingFor(*this);
     FriendsManager::Get(true, Bind(this, &AskBoostWindowController::TryLoadInviteFriend));
   }));
 }
@@ -180,7 +180,7 @@ void AskBoostWindowController::InviteFriend() {
   // A window filled offline has friends but no pick among them.
   if (!level->friendForInvite) level->TryLoadRandomFriendForInvite();
   if (!level->friendForInvite) return Alerts::Show("no-friends-alert-title", "no-friends-alert-description");
-  WindowsManager::instance->ShowLoading();
+  WindowsManager::instance->ShowLoadingFor(*this);
   PlatformCurrent::Invite(message->wallMessage(), {level->friendForInvite->SocialId()},
                           Bind(this, &AskBoostWindowController::OnInviteAnswer));
 }

@@ -218,7 +218,7 @@ void FreeMovesWindowController::OnAskClick() {
   if (UserData::instance().sendRequestCount >= Controls::instance->sendRequestLimit) {
     return Alerts::Show("daily-virality-limited-title", "daily-virality-limited-desc");
   }
-  WindowsManager::instance->ShowLoading();
+  WindowsManager::instance->ShowLoadingFor(*this);
   _isGetFriends = false;
   _inviteFriend = true;
   PlatformCurrent::GetFriendsInvite(Bind(this, &FreeMovesWindowController::FriendsInvite));

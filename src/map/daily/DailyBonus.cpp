@@ -1,7 +1,6 @@
 #include "map/daily/DailyBonus.h"
 
 #include "app/catalogs/Controls.h"
-#include "app/native/DeviceInfo.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -108,56 +107,32 @@ void DailyBonus::ParseTasks(const Json& data) {
   }
 }
 
-// Sends, and pays for, a won task whose result the server has not taken yet.
+// Sends, and pays for, a task won without a network. The result is cleared before the save that holds the coins,
+// so that a run killed after it pays neither twice nor never.
 void DailyBonus::SyncData() {
   UserData& user = UserData::instance();
   const auto [levelId, score] = user.dataToDailyBonus;
   if (levelId == 0 || std::ranges::count(weekTaskList, levelId, &DailyTaskInfo::levelId) == 0) return;
+  SendTaskResult(levelId, score);
   if (const auto task = std::ranges::find(dayTaskList, levelId, &DailyTaskInfo::levelId); task != dayTaskList.end()) {
     task->points = score;
     task->attempts = 1;
   }
-  // Marked paid in the same save as the coins, so that a run that is killed pays it neither twice nor never.
-  if (!user.dataToDailyBonusPaid) {
-    user.dataToDailyBonusPaid = true;
-    AddTaskCoins();
-    user.Save(true);
-  }
-  SendPending();
+  user.dataToDailyBonus = {};
+  AddTaskCoins();
+  user.Save(true);
 }
 
+// Saved at once: the coins of a task won offline wait in the save, and a run that ends before the next save would
+// lose them.
 void DailyBonus::KeepTaskResult(int levelId, int score) {
   UserData& user = UserData::instance();
   user.dataToDailyBonus = {levelId, score};
-  user.dataToDailyBonusPaid = false;
   user.Save(false);
 }
 
 void DailyBonus::SendTaskResult(int levelId, int score) {
-  KeepTaskResult(levelId, score);
-  SendPending();
-}
-
-void DailyBonus::SendPending() {
-  // Offline, a request may never be answered, and the next load tries again.
-  if (sendingPending || !DeviceInfo::IsNetworkAvailable()) return;
-  const std::array<int, 2> sent = UserData::instance().dataToDailyBonus;
-  sendingPending = true;
-  const auto taken = [sent, this](QVSAPI::ResponseStatus status, const std::string& reply) {
-    sendingPending = false;
-    const Json response = Json::TryParse(reply).Path("response");
-    if (status != QVSAPI::ResponseStatus::READY || !response.Path("data").exists() || response.Path("error").exists()) {
-      Log::Warning("The daily task's result was not taken; it is sent again at the next load");
-      return;
-    }
-    UserData& user = UserData::instance();
-    // A newer result may have come in the meantime; it waits for its own answer.
-    if (user.dataToDailyBonus != sent) return;
-    user.dataToDailyBonus = {};
-    user.dataToDailyBonusPaid = false;
-    user.Save(false);
-  };
-  RequestDailyBonus::SendTaskData(UserData::instance().socialID, fmt::format("[[{},{}]]", sent[0], sent[1]), taken);
+  RequestDailyBonus::SendTaskData(UserData::instance().socialID, fmt::format("[[{},{}]]", levelId, score), nullptr);
 }
 
 void DailyBonus::LoadRatingInfo(const std::string& ratingInfo) {
@@ -183,17 +158,9 @@ std::optional<DailyTaskInfo> DailyBonus::GetTaskInfo(int taskNum, int dayNum) co
 
 void DailyBonus::GiveTaskReward() {
   const auto task = GetCurrentTaskInfo();
-  if (!task) return;
-  UserData& user = UserData::instance();
-  // Whether paid now or not, the result waiting to be sent must not be paid again when it is.
-  const bool pending = user.dataToDailyBonus[0] == task->levelId;
-  if (pending) user.dataToDailyBonusPaid = true;
-  if (task->attempts == 0) {
-    AddTaskCoins();
-  } else if (!pending) {
-    return;
-  }
-  user.Save(true);
+  if (!task || task->attempts != 0) return;
+  AddTaskCoins();
+  UserData::instance().Save(true);
 }
 
 DropInfo* DailyBonus::TodaysDrop() { return dropInfos ? dropInfos->GetDropInfoByDay(currentDay) : nullptr; }

@@ -61,10 +61,10 @@ public:
   void ResetCurrentTaskNumber() { currentTaskNumber = -1; }
   // Pays for the task being played, unless it was done before.
   void GiveTaskReward();
-  // A won task's result waits in the profile until the server has taken it; with a network it is sent at once, and
-  // otherwise at the next load of the quests.
+  // A task won without a network waits in the profile; the next load of the quests sends it and pays for it.
   void KeepTaskResult(int levelId, int score);
-  void SendTaskResult(int levelId, int score);
+  // Tells the server of a won task. Nobody waits for its answer.
+  static void SendTaskResult(int levelId, int score);
 
   bool CheckDailyBonusAvailability();
   bool IsDailyBonusTaken();
@@ -84,10 +84,8 @@ private:
 
   void ParseTasks(const Json& data);
   void SyncData();
-  void SendPending();
   DropInfo* TodaysDrop();
   const BoostDropItem* TodaysBoost();
 
   int currentDay = 0;
-  bool sendingPending = false;  // A report of the pending result has no answer yet.
 };

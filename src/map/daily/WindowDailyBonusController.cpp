@@ -1,6 +1,5 @@
 #include "map/daily/WindowDailyBonusController.h"
 
-#include "app/audio/AudioManager.h"
 #include "app/catalogs/Controls.h"
 #include "app/diagnostics/DebugLogger.h"
 #include "app/native/DeviceInfo.h"
@@ -15,6 +14,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "level/catalogs/LevelLibrary.h"
 #include "level/grid/CellListData.h"
 #include "level/records/LevelConditions.h"
@@ -31,7 +31,12 @@ REGISTER_COMPONENT(WindowDailyTaskController);
 
 using QVSAPI::ResponseStatus;
 
-void WindowsManager::ShowDailyBonus() { CreateAndLoad<WindowDailyBonusController>(GetWindowPath("DailyBonus")); }
+// The window asks for its day under the overlay of whoever opened it; if it goes first, the overlay goes with it.
+void WindowsManager::ShowDailyBonus() {
+  if (const auto window = CreateAndLoad<WindowDailyBonusController>(GetWindowPath("DailyBonus"))) {
+    KeepLoadingFor(*window);
+  }
+}
 
 namespace {
 
@@ -88,6 +93,13 @@ void WindowDailyBonusController::OnFirstFrame() {
                                            }));
 }
 
+// Turning the screen swaps the layouts at once, with no veil.
+void WindowDailyBonusController::OnFrame() {
+  if (std::exchange(orientationCurrent, Screen::orientation()) == Screen::orientation()) return;
+  if (orientable) ShowCurrentLayout();
+  Reposition();
+}
+
 void WindowDailyBonusController::OnDestroy() {
   isOpen = false;
   DebugLogger::FinishTracking(DebugLogger::DailyQuestZone);
@@ -119,17 +131,30 @@ void WindowDailyBonusController::OnQuestState(bool ok, const std::string& reply)
   if (const std::string boost = daily.GetRewardBoostName(); !boost.empty()) dailyBonusBoostSprite->SetSprite(boost);
   dailyBonusBoostAmountLabel->SetText(std::to_string(daily.GetRewardBoostAmount()));
 
+  TakeCards();
   const std::vector<DailyTaskInfo> tasks = daily.GetTasksForToday();
-  const int shown = std::min<int>(taskAmount, Count(tasks));
-  if (shown == 0) {
-    CloseWithConnectionError();
-    return;
-  }
+  // Cards without a task of their own keep the look of the template.
+  const int shown = std::min(Count(taskWindows), Count(tasks));
   for (int i = 0; i < shown; ++i) {
+    DebugLogger::StepTracking(DebugLogger::DailyQuestZone, fmt::format("SetTaskInfo order {}", i));
+    taskWindows[i]->Load(i, tasks[i]);
+  }
+  if (shown == 0) return CloseWithConnectionError();
+  grid->Get<Grid>().Reposition();
+}
+
+// The cards that the grid holds, or as many as a day can have, made once.
+void WindowDailyBonusController::TakeCards() {
+  if (!taskWindows.empty()) return;
+  for (const Ref<Node>& child : grid->children()) {
+    if (const Ref<WindowDailyTaskController> card = child->Find<WindowDailyTaskController>())
+      taskWindows.push_back(card);
+  }
+  if (!taskWindows.empty()) return;
+  for (int i = 0; i < taskAmount; ++i) {
     Node& card = Instantiate(*taskWindowPrefab, grid);
     card.SetActive(true);
-    DebugLogger::StepTracking(DebugLogger::DailyQuestZone, fmt::format("SetTaskInfo order {}", i));
-    card.Get<WindowDailyTaskController>().Load(i, tasks[i]);
+    taskWindows.emplace_back(card.Get<WindowDailyTaskController>());
   }
 }
 
@@ -201,7 +226,8 @@ void WindowDailyBonusController::SetupBonusTakenState() {
 }
 
 void WindowDailyTaskController::Fields(FieldList& fields) {
-  fields("titleLabel", titleLabel)("rewardLabel", rewardLabel)("condSprites", condSprites);
+  fields("titleLabel", titleLabel)("normalTitleColor", normalTitleColor)("completeTitleColor", completeTitleColor);
+  fields("rewardLabel", rewardLabel)("condSprites", condSprites);
   fields("startButton", startButton)("activeStars", activeStars)("normalBackground", normalBackground);
   fields("reward", reward)("taskComplete", taskComplete);
 }
@@ -212,6 +238,7 @@ void WindowDailyTaskController::Load(int orderNum, const DailyTaskInfo& taskInfo
     normalBackground->SetActive(false);
     reward->SetActive(false);
     taskComplete->SetActive(true);
+    titleLabel->ink = completeTitleColor;
   }
   levelLib = LevelLibrary::instance->GetItem(taskInfo.levelId);
   if (!levelLib) {
@@ -264,12 +291,7 @@ void WindowDailyTaskController::FillGoals() {
 }
 
 void WindowDailyTaskController::OnStartClick() {
-  if (!levelLib) return;
-  if (UserData::instance().life.count > 0) {
-    DailyBonus::Instance().currentTaskNumber = taskOrderNum;
-    SceneManager::instance->ShowLevel(LevelLibrary::instance->GetItem(levelLib->id));
-  } else {
-    WindowsManager::instance->ShowNoLives();
-    AudioManager::instance->Play("end_energy", false, &node());
-  }
+  if (!levelLib || !WindowsManager::instance->TestLifeToPlay(node())) return;
+  DailyBonus::Instance().currentTaskNumber = taskOrderNum;
+  SceneManager::instance->ShowLevel(LevelLibrary::instance->GetItem(levelLib->id));
 }

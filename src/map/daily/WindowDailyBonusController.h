@@ -8,6 +8,7 @@ class Label;
 class RatingPlace;
 class Sprite;
 class Toggle;
+class WindowDailyTaskController;
 struct RatingPlaceInfo;
 struct DailyTaskInfo;
 struct LevelLibItem;
@@ -25,12 +26,14 @@ public:
 
 protected:
   void OnFirstFrame() override;
+  void OnFrame() override;
   void OnClosed() override { isOpen = false; }
   void OnDestroy() override;
 
 private:
   Task Countdown();
   void OnQuestState(bool ok, const std::string& reply);
+  void TakeCards();
   void CloseWithConnectionError();
   void DailyBonusBtnClick();
   void SetupBonusTakenState();
@@ -48,6 +51,7 @@ private:
   Ref<Label> timerLabel, dailyBonusBoostAmountLabel;
   Ref<Sprite> dailyBonusBoostSprite;
   Prefab taskWindowPrefab{"Windows/DailyBonus/TaskCard"};
+  std::vector<Ref<WindowDailyTaskController>> taskWindows;
   std::vector<Ref<Node>> dayRatingGO, weekRatingGO;
   std::vector<Ref<RatingPlace>> userDayRatingPlace, userWeekRatingPlace;
   std::vector<Ref<Toggle>> dayTab, weekTab;
@@ -65,6 +69,7 @@ private:
   void FillGoals();
 
   Ref<Label> titleLabel, rewardLabel;
+  Color normalTitleColor, completeTitleColor;  // Of the title's outline.
   Ref<Button> startButton;
   std::vector<Ref<Node>> activeStars;
   // The first slot is the score, the others the goals; each count is the first child of its sprite.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/audio/AudioManager.h"
 #include "app/scenes/SceneManager.h"
 #include "app/texts/LocaleManager.h"
 #include "app/util/QVExtension.h"
@@ -239,10 +238,7 @@ void IntegrationLevelController::OnPlay() {
     WindowsManager::instance->ShowAlert(
         texts.GetItem("zone-lock-levels-title"),
         Text::Replace(texts.GetItem("zone-lock-levels-alert"), "{level.title}", std::to_string(_levelLib->dotID - 1)));
-  } else if (UserData::instance().life.count <= 0) {
-    WindowsManager::instance->ShowNoLives();
-    AudioManager::instance->Play("end_energy", false, &node());
-  } else {
+  } else if (WindowsManager::instance->TestLifeToPlay(node())) {
     Log::Info("CLOSE ALL WINDOW from IntegrationLevelController");
     WindowsManager::instance->CloseAllOpened();
     SceneManager::instance->ShowLevel(_levelLib, {});

@@ -1,4 +1,3 @@
-#include "app/catalogs/Controls.h"
 #include "app/downloads/BundleLibrary.h"
 #include "app/scenes/SceneManager.h"
 #include "base/Lists.h"
@@ -6,6 +5,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "level/catalogs/LevelLibrary.h"
+#include "level/catalogs/UnderConstruction.h"
 #include "level/catalogs/ZoneLibrary.h"
 #include "map/hud/MapUI.h"
 #include "map/scene/MapScene.h"
@@ -27,7 +27,7 @@ bool NextZoneButtonController::CheckNeedTurnOnNextZoneBtn() {
   const LevelLibrary& levels = *LevelLibrary::instance;
   const LevelPtr last = ZoneLibrary::instance->FindMaxLevelOfZone(MapScene::currentZoneID);
   const LevelPtr current = levels.GetItem(UserData::instance().levelStatistics.currentLevel);
-  const LevelPtr limit = levels.FindLevel(LevelLibItem::TYPE_USUAL, Controls::instance->underConstructionTriggerLevel);
+  const LevelPtr limit = UnderConstruction::FirstLevel();
   const LevelPtr next = last ? levels.GetNextAvailableLevel(*last) : nullptr;
   if (!current || !limit || !next) return false;
   const ZonePtr nextZone = ZoneLibrary::instance->GetItemByLevel(next->id);

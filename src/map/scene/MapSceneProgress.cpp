@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "level/catalogs/LevelLibrary.h"
+#include "level/catalogs/UnderConstruction.h"
 #include "level/catalogs/ZoneLibrary.h"
 #include "map/camera/TouchMove.h"
 #include "map/chests/Chest.h"
@@ -131,7 +132,7 @@ Vec2 MapScene::GetLevelPos(int levelId) {
 }
 
 Vec2 MapScene::GetCurrentLevelPos() {
-  const LevelPtr last = LevelLibrary::instance->FindLevel(LevelLibItem::TYPE_USUAL, LastPlayableDot());
+  const LevelPtr last = UnderConstruction::LastPlayableLevel();
   const int current = UserData::instance().levelStatistics.currentLevel;
   return GetLevelPos(last ? std::min(last->id, current) : current);
 }

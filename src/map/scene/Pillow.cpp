@@ -1,6 +1,5 @@
 #include "map/scene/Pillow.h"
 
-#include "app/audio/AudioManager.h"
 #include "app/catalogs/Controls.h"
 #include "app/scenes/SceneManager.h"
 #include "app/texts/LocaleManager.h"
@@ -63,10 +62,7 @@ void Pillow::OnClick() {
     WindowsManager::instance->ShowAlert(texts.GetItem("alert_clouds_title"), texts.GetItem("alert_clouds_message"));
   } else if (isDisabled) {
     return;
-  } else if (user.life.count <= 0) {
-    WindowsManager::instance->ShowNoLives();
-    AudioManager::instance->Play("end_energy", false, &node());
-  } else {
+  } else if (WindowsManager::instance->TestLifeToPlay(node())) {
     SceneManager::instance->ShowLevel(level);
   }
 }

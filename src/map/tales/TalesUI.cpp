@@ -1,6 +1,5 @@
 #include "map/tales/TalesUI.h"
 
-#include "app/catalogs/Controls.h"
 #include "app/diagnostics/DebugLogger.h"
 #include "app/downloads/BundleLibrary.h"
 #include "app/downloads/DLCManager.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "level/catalogs/LevelLibrary.h"
+#include "level/catalogs/UnderConstruction.h"
 #include "level/catalogs/ZoneLibrary.h"
 #include "level/records/LevelLibItem.h"
 #include "player/UserData.h"
@@ -21,19 +21,13 @@
 #include "ui/windows/WindowsManager.h"
 
 REGISTER_COMPONENT(TalesUI);
+REGISTER_COMPONENT(TaleWindowController);
 REGISTER_COMPONENT(TaleWindowUi);
 
 namespace {
 
 constexpr const char* kCommonZone = "common";
 constexpr const char* kLockedText = "???";
-
-// The tale that holds the first level still being written; none when every level is playable.
-ZonePtr ZoneUnderConstruction() {
-  const LevelPtr first =
-      LevelLibrary::instance->FindLevel(LevelLibItem::TYPE_USUAL, Controls::instance->underConstructionTriggerLevel);
-  return first ? ZoneLibrary::instance->GetItemByLevel(first->id) : nullptr;
-}
 
 }  // namespace
 
@@ -58,25 +52,39 @@ void TalesUI::OnFirstFrame() {
 void TalesUI::OnDestroy() { DebugLogger::FinishTracking(DebugLogger::NavigatorZone); }
 
 void TalesUI::Load() {
-  const ZonePtr building = ZoneUnderConstruction();
+  const ZonePtr building = UnderConstruction::Zone();
   for (const ZonePtr& zone : ZoneLibrary::instance->items) {
     if (building && zone->id > building->id) continue;
     if (zone->type != kCommonZone || !BundleLibrary::instance->isBundleZone(zone->id)) continue;
     Node& card = Instantiate(*cardPrefab, row);
     card.name = std::to_string(zone->id);
     card.SetActive(true);
-    if (card.Get<TaleWindowUi>().Init(*zone)) ++_countWindowTales;
+    if (card.Get<TaleWindowController>().Init(*zone)) ++_countWindowTales;
   }
   Run(CenterOnTale());
 }
 
-// On the last card that can be played.
+// On the last card that can be played: the cards stand one step apart from the first, which lies on the row's origin.
 Task TalesUI::CenterOnTale() {
   co_await NextFrame();
-  if (_countWindowTales == 0 || row->children().empty()) co_return;
-  const auto& cards = row->children();
-  const Ref<Node>& card = cards[std::min<std::size_t>(_countWindowTales, cards.size()) - 1];
-  scrollView->SetOffset(scrollView->OffsetCentering(*card));
+  scrollView->SetOffset(kCardStep - kCardStep * static_cast<float>(_countWindowTales));
+}
+
+void TaleWindowController::Fields(FieldList& fields) { fields("portraitUi", portraitUi)("landscapeUi", landscapeUi); }
+
+bool TaleWindowController::Init(const ZoneLibItem& zone) {
+  portraitUi->Init(zone);
+  return landscapeUi->Init(zone);
+}
+
+void TaleWindowController::OnFrame() {
+  if (orientationCurrent == Screen::orientation()) return;
+  orientationCurrent = Screen::orientation();
+  SceneManager::instance->ShowSplash();
+  const bool upright = Screen::IsPortrait();
+  landscapeUi->node().SetActive(!upright);
+  portraitUi->node().SetActive(upright);
+  SceneManager::instance->HideSplash();
 }
 
 void TaleWindowUi::Fields(FieldList& fields) {
@@ -88,10 +96,8 @@ void TaleWindowUi::Fields(FieldList& fields) {
 bool TaleWindowUi::Init(const ZoneLibItem& zone) {
   const UserData& user = UserData::instance();
   const LevelLibrary& levels = *LevelLibrary::instance;
-  const int underConstruction = Controls::instance->underConstructionTriggerLevel;
-  const LevelPtr building = levels.FindLevel(LevelLibItem::TYPE_USUAL, underConstruction);
-  const LevelPtr lastPlayable = levels.FindLevel(LevelLibItem::TYPE_USUAL, underConstruction - 1);
-  const ZonePtr buildingZone = building ? ZoneLibrary::instance->GetItemByLevel(building->id) : nullptr;
+  const LevelPtr building = UnderConstruction::FirstLevel(), lastPlayable = UnderConstruction::LastPlayableLevel();
+  const ZonePtr buildingZone = UnderConstruction::Zone();
   const bool isBuilding = buildingZone && buildingZone->id == zone.id;
   const LocaleManager& texts = LocaleManager::instance();
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/Screen.h"
 #include "engine/templates/Templates.h"
 #include "ui/BaseUI.h"
 
@@ -7,6 +10,7 @@ class Button;
 class Label;
 class ScrollView;
 class Sprite;
+class TaleWindowUi;
 struct ZoneLibItem;
 
 // The book of tales: a row of cards, one for each tale up to the one still being written, centred on the last that
@@ -33,8 +37,23 @@ private:
   int _countWindowTales = 0;
 };
 
-// One tale's card: its title and preview, the levels passed, the stars and the chests won there, and a play button
-// on the tales that the player has reached.
+// One tale's card, with a view for each way up. When the screen turns, it swaps them behind the veil.
+class TaleWindowController : public Component {
+public:
+  void Fields(FieldList& fields) override;
+  // True when the tale can be played.
+  bool Init(const ZoneLibItem& zone);
+
+protected:
+  void OnFrame() override;
+
+private:
+  Ref<TaleWindowUi> portraitUi, landscapeUi;
+  std::optional<ScreenOrientation> orientationCurrent;  // None until the first frame lays the card out.
+};
+
+// One view of a tale's card: its title and preview, the levels passed, the stars and the chests won there, and a play
+// button on the tales that the player has reached.
 class TaleWindowUi : public Component {
 public:
   void Fields(FieldList& fields) override;

@@ -1,8 +1,8 @@
 #include "player/profile/LevelStatisticsData.h"
 
-#include "app/catalogs/Controls.h"
 #include "app/downloads/BundleLibrary.h"
 #include "level/catalogs/LevelLibrary.h"
+#include "level/catalogs/UnderConstruction.h"
 #include "level/catalogs/ZoneLibrary.h"
 #include "player/profile/SaveValues.h"
 
@@ -96,8 +96,7 @@ LevelStatisticsData::ResultPtr LevelStatisticsData::KeepBest(const CompletedLeve
 
 void LevelStatisticsData::Load(const Json& source) {
   if (!source.IsArray()) return;
-  const LevelPtr cutOff =
-      Controls::instance ? UsualLevelAt(Controls::instance->underConstructionTriggerLevel) : nullptr;
+  const LevelPtr cutOff = UnderConstruction::FirstLevel();
   for (const Json& entry : source.items()) {
     CompletedLevelStatisticsStruct result;
     result.Load(entry);

@@ -1,5 +1,6 @@
 #include "player/views/NoLivesWindowController.h"
 
+#include "app/audio/AudioManager.h"
 #include "app/diagnostics/DebugLogger.h"
 #include "app/native/NetworkChecker.h"
 #include "app/scenes/SceneManager.h"
@@ -40,6 +41,13 @@ void WindowsManager::ShowNoLives() {
   } else {
     CreateAndLoad<NoLivesWindowController>("Windows/WindowNoLives");
   }
+}
+
+bool WindowsManager::TestLifeToPlay(Node& source) {
+  if (UserData::instance().life.count > 0) return true;
+  ShowNoLives();
+  AudioManager::instance->Play("end_energy", false, &source);
+  return false;
 }
 
 void NoLivesWindowController::Fields(FieldList& fields) {

@@ -119,13 +119,31 @@ Ref<Node> WindowsManager::ShowWindow(const std::string& path) {
 
 void WindowsManager::ShowLoading() {
   if (!loading) loading = Create<LoadingWindowController>("Windows/WindowLoading");
+  loadingOwner.reset();
   LockForLayers({Layer::Loading});
+}
+
+void WindowsManager::ShowLoadingFor(const Object& owner) {
+  ShowLoading();
+  loadingOwner = owner.lifeline();
+}
+
+void WindowsManager::KeepLoadingFor(const Object& owner) {
+  if (loading && !loadingOwner) loadingOwner = owner.lifeline();
+}
+
+void WindowsManager::OnFrame() {
+  if (loadingOwner && !loadingOwner->alive()) {
+    loadingOwner.reset();
+    HideLoading(true);
+  }
 }
 
 void WindowsManager::HideLoading(bool forced) { Run(RemoveLoading(forced)); }
 
 Task WindowsManager::RemoveLoading(bool forced) {
   co_await EndOfFrame();
+  loadingOwner.reset();
   if (loading) std::exchange(loading, nullptr)->Close(forced);
   LockForLayers(lastLayer);
 }

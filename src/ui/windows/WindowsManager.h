@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,13 @@ public:
   Ref<Node> ShowWindowNew(const std::string& windowName) { return ShowWindow(GetWindowPath(windowName)); }
   static std::string GetWindowPath(const std::string& windowName) { return "Windows/Window" + windowName; }
 
-  // The overlay is not counted: one HideLoading removes it, at the end of the frame.
+  // The overlay is not counted: one HideLoading removes it, at the end of the frame. Shown for an owner, such as a
+  // window whose answers are bound to it, it also goes once the owner is gone, as no answer would remove it then.
   void ShowLoading();
+  void ShowLoadingFor(const Object& owner);
   void HideLoading(bool forced = false);
+  // The overlay that is up now, and was shown for nobody, also goes with this owner.
+  void KeepLoadingFor(const Object& owner);
 
   // Dialogs. Their texts are already in the player's language.
   void ShowAlert(const std::string& title, const std::string& text, bool fullLifes = false, Action callback = {});
@@ -94,6 +99,9 @@ public:
 
   // The profile. Each side of the cloud comparison is two numbers: the level, then the coins.
   void ShowNoLives();
+  // Whether the player has a life to play a level with; without one, the no-lives window opens, with its sound played
+  // from `source`.
+  bool TestLifeToPlay(Node& source);
   void ShowCloudProgress(const std::vector<std::string>& localArgs, const std::vector<std::string>& cloudArgs);
 
   // The map.
@@ -133,6 +141,7 @@ public:
 
 protected:
   void OnCreate() override { instance = this; }
+  void OnFrame() override;
 
 private:
   // Creates a window and answers its controller; none if no window was created.
@@ -160,4 +169,5 @@ private:
 
   std::vector<Ref<WindowController>> openedWindows;
   Ref<UICamera> camera;
+  std::optional<Lifeline> loadingOwner;
 };
