@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "player/UserData.h"
 #include "shop/currency/Coins.h"
+#include "shop/currency/MoneyCounters.h"
 #include "ui/windows/WindowsManager.h"
 
 void TopBarControls::UpdateLifeTime(Component& owner, const Ref<Label>& label, std::function<void(Vec3 place)> slide) {
@@ -32,13 +33,14 @@ void TopBarControls::ListenToButtons(Object& owner) const {
 void TopBarControls::FollowCounters(Object& owner) const {
   UserData& user = UserData::instance();
   user.money.onMoneyChange.Add(&owner, [this] { OnMoneyChange(); });
+  CoinsInFlight::onLanded.Add(&owner, [this] { OnMoneyChange(); });
   user.life.onLifesChange.Add(&owner, [this] { OnLifesChange(); });
   OnMoneyChange();
   OnLifesChange();
 }
 
 void TopBarControls::OnMoneyChange() const {
-  if (moneyCountLabel) moneyCountLabel->SetText(std::to_string(UserData::instance().money.coins()));
+  if (moneyCountLabel) moneyCountLabel->SetText(std::to_string(CoinsInFlight::ShownCoins()));
 }
 
 void TopBarControls::OnLifesChange() const {

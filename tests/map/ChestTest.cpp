@@ -1,4 +1,7 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "map/chests/ChestLibrary.h"
+#include "map/hud/TopBar.h"
 #include "player/PlayerTest.h"
 #include "shop/currency/CurrencyLibrary.h"
 
@@ -27,17 +30,20 @@ protected:
 };
 
 // Whatever ends the game while the coins are still in flight, the stored profile already has both the opened chest
-// and its coins, and the end of the flight pays nothing more.
+// and its coins, and the end of the flight pays nothing more. The counter counts them as they land.
 TEST_F(ChestOnTheMap, PaysOnceAndSavesTheCoinsWithTheOpening) {
   UserData& user = UserData::instance();
+  const auto counter = [] { return Scene::Find<TopBar>()->node().Child("Panel/Top/Coins/Count").Get<Label>().text(); };
   Do("tap Pillows/chest_1\nwait 0.2");
   const Json stored = Json::Parse(Prefs().Get("local_0"));
   EXPECT_EQ(stored.Path("statistics/chest").AsText(), "21");
   EXPECT_EQ(stored.Path("money/currency").AsText(), "150");
   EXPECT_EQ(user.money.coins(), 150);
+  EXPECT_EQ(counter(), "100");
 
   Do("wait 8");
   EXPECT_EQ(user.money.coins(), 150);
+  EXPECT_EQ(counter(), "150");
   Do("tap Pillows/chest_1\nwait 1");
   EXPECT_EQ(user.money.coins(), 150);
 }

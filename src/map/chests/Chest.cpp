@@ -9,6 +9,7 @@
 #include "engine/templates/Templates.h"
 #include "player/UserData.h"
 #include "player/analytics/LogTable.h"
+#include "shop/currency/MoneyCounters.h"
 
 REGISTER_COMPONENT(Chest);
 
@@ -73,7 +74,13 @@ void Chest::OnPhysicsStep() {
   if (csikl == Csikl::end && time > kRestBeforeLeaving && Approach(endPosition)) {
     coins->SetActive(false);
     isAnimCoins = false;
+    CoinsInFlight::Land(std::exchange(inFlight, 0));
   }
+}
+
+// A map that goes while the coins fly takes them with it: the next counter shows them at once.
+void Chest::OnDestroy() {
+  if (inFlight != 0) CoinsInFlight::Land(std::exchange(inFlight, 0));
 }
 
 bool Chest::Follow(const std::array<Hop, 3>& hops) {
@@ -103,7 +110,11 @@ bool Chest::Approach(Vec3 target) {
 
 void Chest::Pay() {
   if (std::exchange(paid, true)) return;
-  for (const int amount : {addMoney, fortuneTurn != 0 ? kFortuneTurnCoins : 0}) {
+  const std::array<int, 2> amounts{addMoney, fortuneTurn != 0 ? kFortuneTurnCoins : 0};
+  // In flight before they are paid, or the counter would show them at once.
+  inFlight = amounts[0] + amounts[1];
+  CoinsInFlight::Launch(inFlight);
+  for (const int amount : amounts) {
     if (amount == 0) continue;
     UserData::instance().money.AddCount(CurrencyLibrary::kCoinName, amount);
     LogTable::AddTransactionGifts(LogTable::TransactionType::CHEST, id, amount);

@@ -6,7 +6,7 @@
 
 // A chest on the map. It pays as it is opened, in the same save that records it as opened, so that leaving the map,
 // pausing or quitting during its coins' flight loses nothing; the three coins that then hop out and fly to the counter
-// only show what was paid.
+// only show what was paid, and the counter counts it as they land.
 class Chest : public Component {
 public:
   // A new chest of that look; none if there is no such look.
@@ -25,6 +25,7 @@ public:
 
 protected:
   void OnPhysicsStep() override;
+  void OnDestroy() override;
 
 private:
   enum class Csikl { one, two, end };
@@ -42,4 +43,5 @@ private:
   Csikl csikl = Csikl::one;
   float time = 0, timeStamp = 0;
   bool isAnimCoins = false, paid = false;
+  int inFlight = 0;  // Paid, and not yet landed on the counter.
 };

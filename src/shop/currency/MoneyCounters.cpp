@@ -9,15 +9,23 @@
 REGISTER_COMPONENT(MoneyCountController);
 REGISTER_COMPONENT(MoneyPanelController);
 
+int CoinsInFlight::ShownCoins() { return UserData::instance().money.coins() - count; }
+
+void CoinsInFlight::Land(int coins) {
+  count -= coins;
+  onLanded();
+}
+
 void MoneyCountController::Fields(FieldList& fields) { fields("moneyCount", moneyCount); }
 
 void MoneyCountController::OnFirstFrame() {
   UserData::instance().money.onMoneyChange.Add(this, &MoneyCountController::RefreshMoneyCountLabel);
+  CoinsInFlight::onLanded.Add(this, &MoneyCountController::RefreshMoneyCountLabel);
   RefreshMoneyCountLabel();
 }
 
 void MoneyCountController::RefreshMoneyCountLabel() {
-  moneyCount->SetText(std::to_string(UserData::instance().money.coins()));
+  moneyCount->SetText(std::to_string(CoinsInFlight::ShownCoins()));
 }
 
 void MoneyPanelController::Fields(FieldList& fields) {
@@ -26,12 +34,11 @@ void MoneyPanelController::Fields(FieldList& fields) {
 
 void MoneyPanelController::OnFirstFrame() {
   UserData::instance().money.onMoneyChange.Add(this, &MoneyPanelController::OnMoneyChange);
+  CoinsInFlight::onLanded.Add(this, &MoneyPanelController::OnMoneyChange);
   OnMoneyChange();
   moneyBtn->Get<Collider>().OnPressDown(this, &MoneyPanelController::OnMoneyClick);
 }
 
-void MoneyPanelController::OnMoneyChange() {
-  moneyCountLabel->SetText(std::to_string(UserData::instance().money.coins()));
-}
+void MoneyPanelController::OnMoneyChange() { moneyCountLabel->SetText(std::to_string(CoinsInFlight::ShownCoins())); }
 
 void MoneyPanelController::OnMoneyClick() { Coins::OfferMore(); }
