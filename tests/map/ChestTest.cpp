@@ -1,9 +1,8 @@
-#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "map/chests/ChestLibrary.h"
-#include "map/hud/TopBar.h"
 #include "player/PlayerTest.h"
 #include "shop/currency/CurrencyLibrary.h"
+#include "ui/windows/InterfacePanel.h"
 
 // The first tale's map for a signed-in player who has won the stars of its first chest, which here needs those of
 // the first level.
@@ -33,7 +32,7 @@ protected:
 // and its coins, and the end of the flight pays nothing more. The counter counts them as they land.
 TEST_F(ChestOnTheMap, PaysOnceAndSavesTheCoinsWithTheOpening) {
   UserData& user = UserData::instance();
-  const auto counter = [] { return Scene::Find<TopBar>()->node().Child("Panel/Top/Coins/Count").Get<Label>().text(); };
+  const auto counter = [] { return InterfacePanel()->Child("Top/Coins/Count").Get<Label>().text(); };
   Do("tap Pillows/chest_1\nwait 0.2");
   const Json stored = Json::Parse(Prefs().Get("local_0"));
   EXPECT_EQ(stored.Path("statistics/chest").AsText(), "21");
