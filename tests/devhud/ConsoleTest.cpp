@@ -224,6 +224,13 @@ TEST_F(Diagnostics, ReadsTheFrameRateAtOnceAndThenEachPeriod) {
   Do("wait 0.6");
   EXPECT_EQ(fps._fpsText->text(), "60.0");
   EXPECT_EQ(fps._fpsText->color.g, 1);
+  // A slow machine runs its ticks back to back between two pictures, with no time between them on the wall clock:
+  // each is still a frame.
+  for (int tick = 0; tick < 60; ++tick) {
+    --driver->platform.clock.ticks;
+    driver->Tick(1);
+  }
+  EXPECT_EQ(fps._fpsText->text(), "60.0");
   for (const auto& [rate, green] : {std::pair{30.f, 1.f}, {10.5f, 0.922f}, {10.f, 0.f}, {0.f, 0.f}})
     EXPECT_FLOAT_EQ(FpsWidget::ColorOf(rate).g, green) << rate;
   EXPECT_EQ(HeapWidget::Reading(37u << 20 | 1000), "37Mb");

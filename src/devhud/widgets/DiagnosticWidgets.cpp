@@ -13,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
-#include "platform/Clock.h"
 #include "platform/Preferences.h"
 
 REGISTER_COMPONENT(FpsWidget);
@@ -40,12 +39,9 @@ void FpsWidget::Initialize() {
   Every("reading", frequency, frequency, [this] { TakeReading(); });
 }
 
+// A frame is one tick of game time, however many of them a slow machine runs back to back between two pictures.
 void FpsWidget::Draw() {
-  const double now = Service<Clock>().Uptime();
-  const double frameTime = lastUptime < 0 ? 0 : now - lastUptime;
-  lastUptime = now;
-  if (frameTime <= 0) return;
-  _accum += Time::scale() / static_cast<float>(frameTime);
+  _accum += Time::scale() / Time::kTick;
   ++_frames;
 }
 

@@ -30,7 +30,6 @@ protected:
 private:
   float _accum = 0;
   int _frames = 0;
-  double lastUptime = -1;
   Color _color{1, 1, 1, 1};
 };
 
