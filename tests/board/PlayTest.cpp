@@ -1,14 +1,18 @@
 // Moves on a hand-filled board, through real input.
 
 #include "app/catalogs/Controls.h"
+#include "app/scenes/SceneManager.h"
 #include "board/PlayPanel.h"
 #include "board/views/CellView.h"
 #include "board/views/CellsLayer.h"
 #include "board/views/GemView.h"
 #include "board/views/GemsLayer.h"
+#include "board/views/effects/Skew.h"
 #include "driver/board/BoardDriver.h"
 #include "driver/board/MoveJudge.h"
+#include "engine/motion/Animator.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/tasks/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
@@ -176,6 +180,56 @@ TEST_F(BoardPlayTest, BoostsHoldTheBoard) {
     Settle();
     EXPECT_EQ(Level().turnLeftCount, 20);
   }
+}
+
+// Bought during the vortex's whirl, more moves leave the board locked until the whirl is over; then it plays.
+TEST_F(BoardPlayTest, ResumingDuringAShuffleWaitsForIt) {
+  Open(Board(20));
+  BoardDriver::ArmBoost(BoostLibrary::ID_MYSTICAL_VORTEX);
+  driver->Tick(5);
+  ASSERT_FALSE(PlayPanel::instance->interactionAllowed());
+  PlayPanel::instance->ResumeGame();
+  SwapBestMove();
+  Settle();
+  EXPECT_EQ(Level().turnLeftCount, 20) << "a swap was played over the shuffle";
+  SwapBestMove();
+  Settle();
+  EXPECT_EQ(Level().turnLeftCount, 19);
+}
+
+// The hint shows a move once in each of its periods, also after the goals' window has paused and resumed the board.
+TEST_F(BoardPlayTest, TheHintComesOncePerPeriod) {
+  BoardDriver::FinishStarting(*driver);
+  UserData::instance().levelStatistics.currentLevel = 2;  // The first level opens without the goals' window.
+  Controls::instance->levelSeedRange = "1,1";
+  SceneManager::instance->ShowLevel(BoardDriver::LevelFromText(Board(20)));
+  ASSERT_TRUE(
+      driver->WaitUntil([&] { return State("/windows") == Json::Parse(R"(["PrestartLevelWindowController"])"); }, 5));
+  ASSERT_TRUE(driver->WaitUntil([] { return BoardDriver::TakesInput() && !BoardDriver::HasOpenWindow(); }, 10));
+  // A showing starts or restarts the jelly of the gem's face.
+  struct Jelly {
+    bool playing = false;
+    float time = 0;
+  };
+  std::map<const GemView*, Jelly> before;
+  const auto showings = [&before] {
+    bool started = false;
+    for (const auto& [gem, view] : PlayPanel::instance->gemsLayer->gemViews) {
+      const Node& face = view->node().Child("gem");
+      const Jelly now{face.Get<Skew>().isPlaying, face.Get<Animator>().normalizedTime()};
+      const Jelly was = std::exchange(before[view.get()], now);
+      started |= now.playing && (!was.playing || now.time < was.time);
+    }
+    return started;
+  };
+  const int period = Controls::instance->gemHintDelayTime * Scheduler::kTicksPerSecond;
+  showings();
+  int count = 0;
+  for (int tick = 0; tick < 3 * period; ++tick) {
+    Tick();
+    count += showings();
+  }
+  EXPECT_EQ(count, 3);
 }
 
 // Two quick presses with one wand make one line gem.
