@@ -83,6 +83,18 @@ TEST_F(DailyQuests, PayATaskWonOfflineOnce) {
   EXPECT_EQ(daily.GetTasksForToday().front().attempts, 0);
 }
 
+// Nothing pending is 0 and 0, which pays nothing, however often the week is read, even beside a task of level 0.
+TEST_F(DailyQuests, NothingPendingPaysNothing) {
+  DailyBonus& daily = DailyBonus::Instance();
+  UserData& user = UserData::instance();
+  const int before = user.money.coins();
+  for (int load = 0; load < 2; ++load) {
+    daily.LoadDbInfo(Reply(R"({"points": [{"id": 0, "count": 0, "point": 0, "day": 1}], "day_index": 1})"));
+  }
+  ASSERT_EQ(Levels(daily.GetTasksForToday()), std::vector{0});
+  EXPECT_EQ(user.money.coins(), before);
+}
+
 // Each opening shows the ratings of its own reply; a picture list that is empty, or given as text, is read, and a
 // reply without data leaves the ratings as they were.
 TEST_F(DailyQuests, ReplaceTheRatingsWithEachReply) {

@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
 #include "app/catalogs/Controls.h"
+#include "base/Lists.h"
+#include "base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/templates/Templates.h"
@@ -62,9 +66,37 @@ TEST_F(ChampionsPanel, CupsByPlaceAndNoGiftToOneself) {
                                             "ico_record_bronze_80x80", "ico_record_bronze_80x80"}));
 }
 
+// The player's row has its button too, which gives nothing. Only a row's own give, once agreed to, is noted as a life
+// sent; the confirmations of giving to all are not.
+TEST_F(ChampionsPanel, TheOwnRowGivesNothingAndOnlyARowsOwnGiveIsNoted) {
+  Show({{"self", 990}, {"1001", 900}});
+  std::vector<std::string> logged;
+  Object listener;
+  Log::onMessage.Add(&listener, [&](const LogMessage& message) { logged.push_back(message.text); });
+  const auto rows = Scene::FindAll<ChampionPanelItemController>();
+  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows[0]->node().FindChild("Name")->Get<Label>().text(), "self");
+  const auto tapGiveOf = [&](const ChampionPanelItemController& row) {
+    const auto at = Driver::Reach(*row.node().FindChild("Give"));
+    ASSERT_TRUE(at);
+    Do(fmt::format("tap {} {}\nwait 0.5", at->x, at->y));
+  };
+  const std::size_t before = Gives();
+  tapGiveOf(*rows[0]);
+  EXPECT_EQ(Gives(), before);
+  Do("expect /windows []\ntap GiveAll\nuntil /windows [\"ConfirmWindowController\"]\nwait 1\ntap WindowConfirm/Ok");
+  Do("until /windows []");
+  EXPECT_EQ(Gives(), before + 1);
+  EXPECT_FALSE(Contains(logged, "Send life to user"));
+  tapGiveOf(*rows[1]);
+  Do("until /windows [\"ConfirmWindowController\"]\nwait 1\ntap WindowConfirm/Ok\nuntil /windows []");
+  EXPECT_EQ(Gives(), before + 2);
+  EXPECT_TRUE(Contains(logged, "Send life to user"));
+}
+
 // A row's own button gives while the day's requests are at the limit, not past it; giving to all stops at it.
 TEST_F(ChampionsPanel, TheLimitOfTheDay) {
-  Show({{"self", 990}, {"1001", 900}});
+  Show({{"1001", 990}, {"self", 950}, {"1002", 900}});
   UserData& user = UserData::instance();
   const std::size_t before = Gives();
   user.sendRequestCount = Controls::instance->sendRequestLimit;

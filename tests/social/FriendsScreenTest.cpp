@@ -55,6 +55,31 @@ TEST_F(FriendsScreenTest, CellsShowTheLevelAndStarsOfFriendsWhoPlay) {
   }
 }
 
+// A friend who does not play yet is at level 0 with no stars, and the cell says so.
+TEST_F(FriendsScreenTest, CellsOfFriendsWhoDoNotPlayShowTheirZeros) {
+  Do("tap Tabs/Others\nwait 0.5\nexpect /texts has \"Remy\"");
+  const auto cells = Scene::FindAll<FriendPanel>();
+  ASSERT_EQ(cells.size(), 4u);
+  for (const Ref<FriendPanel>& cell : cells) {
+    for (const char* badge : {"Level", "Stars"}) {
+      const Node& shown = *cell->node().FindChild(badge);
+      EXPECT_TRUE(shown.IsActive()) << cell->data()->SocialId() << badge;
+      EXPECT_EQ(shown.FindChild("Count")->Get<Label>().text(), "0") << cell->data()->SocialId() << badge;
+    }
+  }
+}
+
+// A friend missing from the registry keeps the names filled so far, and the cell tells what it was given.
+TEST_F(FriendsScreenTest, ACellOfAStrangerKeepsItsNamesAndSaysWhy) {
+  Tolerate("The friend 999 is not in the friend list");
+  Node& cell = Instantiate("Social/FriendCell", &Scene::Find<TabFriendsWindowController>()->node());
+  cell.Get<FriendPanel>().Load(
+      std::make_shared<FriendData>(Json::Object({{"first_name", "Zed"}, {"last_name", "Stone"}, {"id", "999"}})));
+  EXPECT_EQ(cell.FindChild("First")->Get<Label>().text(), "Zed");
+  EXPECT_EQ(cell.FindChild("Last")->Get<Label>().text(), "Stone");
+  Do("expect /errors has \"The friend 999 is not in the friend list\"");
+}
+
 // The server refusing the request is no request: no notice goes out, nobody is marked as asked, and the screen is free.
 TEST_F(FriendsScreenTest, ARefusedRequestAsksNobody) {
   Do("reply mobile_virality/ask_life 200 {\"response\":{\"error\":\"busy\"}}\ntap InGame/Ask\nwait 1");

@@ -4,6 +4,7 @@
 #include "app/scenes/SceneManager.h"
 #include "app/util/QVExtension.h"
 #include "base/Lists.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Camera.h"
@@ -301,6 +302,38 @@ TEST_F(SignedInTest, TheListRestsOnARowAndFollowsRemovals) {
   ASSERT_EQ(rows.size(), 5u);
   Do("tap Rows/" + rows.back()->notificationID + "/Decline\nwait 1.5");
   EXPECT_EQ(screen->ListPosition(), 660);
+}
+
+// An empty mailbox only says so. When its last row goes, the list follows the count to its stop above the top, comes
+// back to rest at the top, and the empty list is noted.
+TEST_F(SignedInTest, AnEmptiedMailboxSaysSo) {
+  std::vector<std::string> warnings;
+  Object listener;
+  Log::onMessage.Add(&listener, [&](const LogMessage& message) {
+    if (message.kind == LogKind::Warning) warnings.push_back(message.text);
+  });
+  Do("reply mobile_virality/get 200 {\"response\":{\"data\":[]}}");
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
+  Do(std::string("expect /texts has \"") + kNoLetters + "\"");
+  EXPECT_FALSE(Contains(warnings, "ARRAY SIZE IS NULL"));
+
+  Do("reply mobile_virality/get 200 " + Rows({"11:21:1003"}));
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1");
+  const Ref<MessageUI> screen = Scene::Find<MessageUI>();
+  ASSERT_TRUE(screen);
+  Do(std::string("expect /texts lacks \"") + kNoLetters + "\"\ntap Rows/11/Decline");
+  float lowest = 0;
+  for (int tick = 0; tick < 90; ++tick) {
+    Tick();
+    lowest = std::min(lowest, screen->ListPosition());
+  }
+  EXPECT_EQ(screen->maxPositionY, -220 + MessageUI::kPullAbove);
+  EXPECT_EQ(lowest, screen->maxPositionY);
+  EXPECT_EQ(screen->ListPosition(), 0);
+  Do(std::string("expect /texts has \"") + kNoLetters + "\"");
+  EXPECT_TRUE(Contains(warnings, "ARRAY SIZE IS NULL"));
 }
 
 // A narrow screen narrows the rows but not their buttons, which stay as large as a fingertip.

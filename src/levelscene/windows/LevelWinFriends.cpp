@@ -29,7 +29,8 @@ Plate& PlateOf(Node& panel, const char* place) {
   return *panel.Child(place).FindBelow<Plate>(true);
 }
 
-// A friend of the top on a place of a comparison panel, or the place hidden when nobody fills it.
+// A friend of the top on a place of a comparison panel, or the place hidden when nobody fills it. A friend whom the
+// registry does not know comes without name and picture, and the plate then hides itself.
 void ShowFriend(Node& panel, const char* place, const Json* entry) {
   Node& plate = panel.Child(place);
   plate.SetActive(entry != nullptr);
@@ -37,7 +38,8 @@ void ShowFriend(Node& panel, const char* place, const Json* entry) {
   const std::string pid = entry->Path("pid").TextOr("");
   const auto known = FriendsManager::GetBySocialId(pid);
   if (!known) Log::Info("Friend {} not found!", pid);
-  PlateOf<FriendScorePanel>(panel, place).initialize(known.get(), TopPanelController::Points(*entry));
+  PlateOf<FriendScorePanel>(panel, place)
+      .initialize(known ? known->FirstName() : "", known ? known->AvatarUrl() : "", TopPanelController::Points(*entry));
 }
 
 // The reply's "response", or absent when the reply cannot be read or holds an error.

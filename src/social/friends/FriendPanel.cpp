@@ -42,7 +42,7 @@ void FriendPanel::OnCreate() {
 void FriendPanel::Load(const std::shared_ptr<BaseFriendData>& friendData) {
   friendRecord = friendData;
   if (!friendRecord) {
-    Log::Error("friend is null: True");
+    ReportLoadFailure("There is no friend to show");
     return SetToogleOnLoad();
   }
   avatar->SetEnabled(false);
@@ -52,14 +52,25 @@ void FriendPanel::Load(const std::shared_ptr<BaseFriendData>& friendData) {
   const bool unnamed = friendRecord->FirstName().empty() || friendRecord->LastName().empty();
   firstName->SetText(unnamed ? LocaleManager::instance().GetItem("label_your_friend") : friendRecord->FirstName());
   lastName->SetText(unnamed ? "" : friendRecord->LastName());
+  // The numbers are the registry's, which keeps them up to date.
   const auto known = FriendsManager::GetBySocialId(friendRecord->SocialId());
-  // The badges behind the numbers go with them, for a friend who does not play.
-  for (const Ref<Label>& label : {levels, stars}) {
-    if (const Ref<Node> badge = label ? label->node().parent() : nullptr) badge->SetActive(known && known->Level() > 0);
+  if ((levels || stars) && !known) {
+    ReportLoadFailure(fmt::format("The friend {} is not in the friend list", friendRecord->SocialId()));
+    return SetToogleOnLoad();
   }
-  if (known && levels) levels->SetText(std::to_string(known->Level()));
-  if (known && stars) stars->SetText(std::to_string(known->SumStars()));
+  if (levels) levels->SetText(std::to_string(known->Level()));
+  if (stars) stars->SetText(std::to_string(known->SumStars()));
   SetToogleOnLoad();
+}
+
+// What was filled so far stays; the log tells what the cell was given.
+void FriendPanel::ReportLoadFailure(const std::string& message) const {
+  Log::Error("{}", message);
+  Log::Info("friend is null: {}", friendRecord ? "False" : "True");
+  if (!friendRecord) return;
+  for (const char* field : {"AvatarUrl", "FirstName", "LastName", "SocialId"}) {
+    Log::Info("friend.{} is null: False", field);
+  }
 }
 
 // The cell starts checked; it is cleared here for a friend who is not selected.

@@ -129,6 +129,7 @@ protected:
 
 private:
   void SetToogleOnLoad();
+  void ReportLoadFailure(const std::string& message) const;
   void OnCheckFieldClick();
   void TryChangeAllCheckState(int colIDs, int friendsCol, int universal);
 

@@ -136,7 +136,7 @@ void MessageUI::OnRows(const std::string& reply) {
   UserData::instance().SetViralityCount(Count(rows));
   SetMaxPosition();
   for (const Json& row : rows) AddRow(row);
-  ResortGrid();
+  PlaceRows();
 }
 
 void MessageUI::AddRow(const Json& source) {
@@ -202,8 +202,7 @@ void MessageUI::DecreaseVirality() {
   if (user.ViralityCount() <= 0) return Log::Warning("Virality count less 0");
   user.SetViralityCount(user.ViralityCount() - 1);
   SetMaxPosition();
-  // With the last row gone the list goes back to the top.
-  if (ListPosition() > maxPositionY) Run(SlideListTo(std::max(maxPositionY, 0.f)));
+  if (ListPosition() > maxPositionY) Run(SlideListTo(maxPositionY));
 }
 
 void MessageUI::SetMaxPosition() {
@@ -264,14 +263,17 @@ void MessageUI::Snap() {
   contentPositionY = kRowPitch * stops;
 }
 
-// Each row takes the place of its index, so that quick removals leave neither gaps nor overlaps.
+// A row has gone: the rows below close the gap.
 void MessageUI::ResortGrid() {
+  if (Rows().empty()) Log::Warning("ARRAY SIZE IS NULL");
+  PlaceRows();
+}
+
+// Each row takes the place of its index, so that quick removals leave neither gaps nor overlaps.
+void MessageUI::PlaceRows() {
   const auto rows = Rows();
   if (const Ref<Widget> widget = grid->Find<Widget>()) widget->size.y = kRowPitch * static_cast<float>(rows.size());
-  if (rows.empty()) {
-    Log::Warning("ARRAY SIZE IS NULL");
-    ShowNotice("message-no-gifts");
-  }
+  if (rows.empty()) ShowNotice("message-no-gifts");
   Run(MoveRows(rows, ++rowMoves));
 }
 

@@ -60,6 +60,7 @@ private:
   void Snap();
   void SetMaxPosition();
   Task SlideListTo(float y);
+  void PlaceRows();
   Task MoveRows(std::vector<Ref<MessageController>> rows, int move);
   float ListTop() const;
 

@@ -26,13 +26,13 @@ constexpr float kButtonRoom = 90;
 constexpr char kConfirmTitle[] = "Title";
 
 // Asks the server to give the friend a life, and tells the player what the friend will read. The request stands
-// whatever the player answers.
-void GiveLife(const std::string& friendId) {
+// whatever the player answers; `onOk` runs when the player agrees.
+void GiveLife(const std::string& friendId, Action onOk) {
   QVSAPI::RequestVirality::GiveLife(friendId, [](QVSAPI::ResponseStatus, const std::string&) {});
   const ViralityPtr gift = ViralityLibrary::instance->GetByType(ViralityLibrary::TYPE_GIVE_LIVES);
   const std::string question =
       Text::Replace(LocaleManager::instance().GetItem("request-confirm"), "{text}", gift ? gift->wallMessage() : "");
-  WindowsManager::instance->ShowConfirm(kConfirmTitle, question, [] { Log::Info("Send life to user"); }, {}, "Confirm");
+  WindowsManager::instance->ShowConfirm(kConfirmTitle, question, std::move(onOk), {}, "Confirm");
 }
 
 bool OverRequestLimit(bool equalRefuses) {
@@ -50,7 +50,6 @@ void ChampionPanelItemController::Fields(FieldList& fields) {
 
 void ChampionPanelItemController::OnFirstFrame() {
   if (!sendLifeBtn) return;
-  sendLifeBtn->node().SetActive(user_id != kSelf);
   sendLifeBtn->onPress.Add(this, [this](bool pressed) {
     if (pressed) OnSendLife();
   });
@@ -71,7 +70,7 @@ void ChampionPanelItemController::SetCup(const std::string& spriteName) { cup->S
 
 void ChampionPanelItemController::OnSendLife() {
   if (OverRequestLimit(false) || user_id == kSelf) return;
-  GiveLife(user_id);
+  GiveLife(user_id, [] { Log::Info("Send life to user"); });
 }
 
 void ChampionPanelItemController::OnNotificationDone() { WindowsManager::instance->HideLoading(true); }
@@ -130,7 +129,7 @@ void ChampionsPanelController::SetPosition() {
 
 void ChampionsPanelController::OnSendAllClick() {
   if (OverRequestLimit(true)) return;
-  for (const std::string& id : waitSendUserID) GiveLife(id);
+  for (const std::string& id : waitSendUserID) GiveLife(id, {});
 }
 
 void ChampionsPanelController::OnNotificationDone() { WindowsManager::instance->HideLoading(true); }

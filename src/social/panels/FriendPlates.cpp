@@ -7,7 +7,6 @@
 #include "engine/templates/Fields.h"
 #include "engine/ui/Label.h"
 #include "player/UserData.h"
-#include "social/friends/FriendData.h"
 
 REGISTER_COMPONENT(FriendLevelPanel);
 REGISTER_COMPONENT(FriendScorePanel);
@@ -79,15 +78,6 @@ void FriendScorePanel::initialize(const std::optional<std::string>& friendName, 
     return node().SetActive(false);
   }
   ShowFriend(friendName.value_or(""), url.value_or(""));
-  ShowScore(score);
-}
-
-void FriendScorePanel::initialize(const BaseFriendData* known, int score) {
-  if (!known) {
-    Log::Info("Is not friend");
-    return node().SetActive(false);
-  }
-  ShowFriend(known->FirstName(), known->AvatarUrl());
   ShowScore(score);
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Component.h"
 
-class BaseFriendData;
 class DownloadTexture;
 class Label;
 class Sprite;
@@ -48,8 +47,6 @@ public:
 
   // An empty name or address hides the plate; a missing one does not.
   void initialize(const std::optional<std::string>& friendName, const std::optional<std::string>& url, int score);
-  // Hides the plate for null, and shows it for a friend whatever is missing.
-  void initialize(const BaseFriendData* known, int score);
   void initializeMe(int score);
 
   bool showCrown = false;

@@ -11,7 +11,8 @@
 #include "support/Fixtures.h"
 #include "ui/windows/WindowsManager.h"
 
-// The win window of a player signed in on VK, whose friends A, B and C have played level 2.
+// The win window of a player signed in on VK, whose friends A, B and C have played level 2. N, who has no first name,
+// and P, who has no picture, are friends too.
 class WinWindowFriends : public GameTest {
 protected:
   void SetUp() override {
@@ -26,7 +27,9 @@ protected:
     Do(R"(reply mobile_contacts/get 200 {"response":{"data":{"contacts":[)"
        R"({"platform_id":"A","platform_first_name":"Ann","level":3,"platform_avatar_info":"[{\"link\":\"https://pic.sandbox.invalid/a.png\"}]"},)"
        R"({"platform_id":"B","platform_first_name":"Bob","level":3,"platform_avatar_info":"[{\"link\":\"https://pic.sandbox.invalid/b.png\"}]"},)"
-       R"({"platform_id":"C","platform_first_name":"Cid","level":2,"platform_avatar_info":"[{\"link\":\"https://pic.sandbox.invalid/c.png\"}]"}]}}}
+       R"({"platform_id":"C","platform_first_name":"Cid","level":2,"platform_avatar_info":"[{\"link\":\"https://pic.sandbox.invalid/c.png\"}]"},)"
+       R"({"platform_id":"N","level":0,"platform_avatar_info":"[{\"link\":\"https://pic.sandbox.invalid/n.png\"}]"},)"
+       R"({"platform_id":"P","platform_first_name":"Pip","level":0}]}}}
            next login success
            next login success)");
     bool loaded = false;
@@ -121,6 +124,21 @@ TEST_F(WinWindowFriends, TheBestScoreAmongFriendsIsFirstPlaceWithTheNextTwoBesid
   EXPECT_EQ(Window().Child("Comparison/BestPanel/Silver/Name").Get<Label>().text(), "Ann");
   EXPECT_EQ(Window().Child("Comparison/BestPanel/Bronze/Name").Get<Label>().text(), "Bob");
   EXPECT_TRUE(Window().Child("TopPanel/Share/Box").Get<Toggle>().value());
+}
+
+// A friend without a first name or without a picture gets no plate beside the player, like one whom the registry
+// does not know.
+TEST_F(WinWindowFriends, AFriendWithoutANameOrAPictureHasNoPlate) {
+  LevelData& level = *LevelScene::levelData();
+  level.score = 950;
+  Do(R"(reply mobile_contacts/top 200 {"response":{"data":[{"pid":"N","point":900},{"pid":"P","point":800}]}})");
+  WindowsManager::instance->ShowLevelWin(&level, nullptr, true);
+  Do("wait 4");
+  EXPECT_TRUE(Shown("Comparison/BestPanel"));
+  EXPECT_TRUE(Shown("Comparison/BestPanel/Gold"));
+  EXPECT_FALSE(Shown("Comparison/BestPanel/Silver"));
+  EXPECT_FALSE(Shown("Comparison/BestPanel/Bronze"));
+  Do(R"(expect /texts lacks "Your friend")");
 }
 
 // The server's top may hold the player: that entry is updated, and the player fills one place only.
