@@ -16,6 +16,7 @@ public:
   BenchDriver() { driver.quiet = true; }
 
   Driver* operator->() { return &driver; }
+  Driver& operator*() { return driver; }
 
 private:
   Driver driver{{.dataFolder = folder.path}};

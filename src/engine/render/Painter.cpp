@@ -22,7 +22,11 @@ Rect Rounded(const Rect& box) { return {glm::round(box.min), glm::round(box.max)
 }  // namespace
 
 Picture Painter::PaintScene() {
+  static std::vector<std::pair<std::size_t, std::size_t>> lastSizes;
   Painter painter;
+  painter.roomFor.swap(lastSizes);
+  painter.picture.batches.reserve(painter.roomFor.size());
+  painter.covered.reserve(painter.roomFor.size());
   painter.picture.width = static_cast<int>(Screen::windowSize().x);
   painter.picture.height = static_cast<int>(Screen::windowSize().y);
   painter.screenToWindow = Screen::toWindow();
@@ -36,6 +40,8 @@ Picture Painter::PaintScene() {
   sprites.onScreen.clear();
   for (const Batch& batch : painter.picture.batches) sprites.onScreen.push_back(batch.texture.get());
   if (std::exchange(sprites.freeAfterPaint, false)) sprites.FreeIdlePages();
+  lastSizes.clear();
+  for (const Batch& batch : painter.picture.batches) lastSizes.emplace_back(batch.vertices.size(), batch.indices.size());
   return std::move(painter.picture);
 }
 
@@ -87,7 +93,7 @@ void Painter::Emit(const Page& page, std::span<const Vertex> vertices, std::span
     // What its clip does not cut can share a batch with everything else.
     Batch& batch = BatchFor(page, seen == bounds ? viewport : clip, seen);
     const int first = static_cast<int>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    for (const Vertex& vertex : vertices) batch.vertices.push_back(vertex);
     for (const int index : indices) batch.indices.push_back(first + index);
   }
 }
@@ -104,6 +110,13 @@ Batch& Painter::BatchFor(const Page& page, const Rect& clip, const Rect& bounds)
     }
     if (std::ranges::any_of(boxes, [&](const Rect& box) { return box.Overlaps(bounds); })) break;
   }
-  covered.push_back({bounds});
-  return picture.batches.emplace_back(Batch{.texture = page, .clip = clip});
+  covered.emplace_back().reserve(kMostBoxes);
+  covered.back().push_back(bounds);
+  Batch& added = picture.batches.emplace_back(Batch{.texture = page, .clip = clip});
+  if (picture.batches.size() <= roomFor.size()) {
+    const auto [vertices, indices] = roomFor[picture.batches.size() - 1];
+    added.vertices.reserve(vertices);
+    added.indices.reserve(indices);
+  }
+  return added;
 }

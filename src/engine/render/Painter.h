@@ -31,6 +31,9 @@ private:
 
   Picture picture;
   std::vector<std::vector<Rect>> covered;  // For each batch, boxes around what it draws.
+  // How many vertices and indices each batch of the last picture held: a batch starts with that room, so that a
+  // picture like the last one is filled without growing any of its lists.
+  std::vector<std::pair<std::size_t, std::size_t>> roomFor;
   Transform screenToWindow, toWindow;
   Rect viewport;
   std::vector<Rect> windows;   // Where the current widget may draw.

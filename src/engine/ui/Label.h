@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
+#include "engine/render/Painter.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Widget.h"
 
@@ -31,10 +35,27 @@ protected:
   Vec2 Measure() const override;
 
 private:
+  // A letter as it is painted: its place in the node's space, and how far up the text's shading its bottom and top
+  // reach.
+  struct Letter {
+    std::shared_ptr<const Texture> page;
+    Quad quad;
+    Rect uv;
+    float low, high;
+  };
+  // The shadow, the outline and the face.
+  using Passes = std::array<std::vector<Letter>, 3>;
+
   const TextLayout& Layout() const;
-  void PaintLetters(Painter& painter, float spread, float drop, Color bottom, Color top) const;
+  // The letters are placed again only when the layout, the box or the alignment has changed since the last picture.
+  const Passes& Placed(const TextStyle& look) const;
+  std::vector<Letter> Place(const Rect& area, Vec2 lean, float spread, float drop) const;
+  static void PaintLetters(Painter& painter, const std::vector<Letter>& letters, Color bottom, Color top);
 
   std::string ownText, key;
   mutable TextLayout layout;
   mutable std::tuple<std::string, std::string, float, Vec2> laidOutFor;
+  mutable int layouts = 0;  // Counts the layouts made, to tell when the letters must be placed again.
+  mutable Passes placed;
+  mutable std::optional<std::tuple<int, Rect, Vec2>> placedFor;
 };
