@@ -15,6 +15,8 @@ class BenchDriver {
 public:
   BenchDriver() { driver.quiet = true; }
 
+  const std::filesystem::path& path() const { return folder.path; }
+
   Driver* operator->() { return &driver; }
   Driver& operator*() { return driver; }
 

@@ -52,6 +52,8 @@ void Label::Paint(Painter& painter) const {
   Layout();
   const TextStyle& look = Service<Fonts>().Style(style);
   const Passes& letters = Placed(look);
+  const auto inputs = std::tuple_cat(*placedFor, std::tuple(color, ink));
+  if (painter.Repeat(memo, std::exchange(paintedFrom, inputs) == inputs)) return;
   const Color edge = ink.value_or(look.ink) * Color().WithAlpha(color.a);
   PaintLetters(painter, letters[0], edge, edge);
   PaintLetters(painter, letters[1], edge, edge);

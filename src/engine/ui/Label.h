@@ -15,7 +15,8 @@ public:
   static inline std::function<std::string(const std::string& key)> translate;
 
   void Fields(FieldList& fields) override;
-  void Paint(Painter& painter) const override;
+  // Final, as what it paints is remembered from its own fields alone.
+  void Paint(Painter& painter) const final;
 
   // The text of `key`, looked up whenever it is asked for, until a text is set.
   std::string text() const;
@@ -58,4 +59,6 @@ private:
   mutable int layouts = 0;  // Counts the layouts made, to tell when the letters must be placed again.
   mutable Passes placed;
   mutable std::optional<std::tuple<int, Rect, Vec2>> placedFor;
+  mutable std::optional<std::tuple<int, Rect, Vec2, Color, std::optional<Color>>> paintedFrom;
+  mutable Painter::Memo memo;
 };
