@@ -15,7 +15,10 @@ class BenchDriver {
 public:
   BenchDriver() { driver.quiet = true; }
 
+  const std::filesystem::path& path() const { return folder.path; }
+
   Driver* operator->() { return &driver; }
+  Driver& operator*() { return driver; }
 
 private:
   Driver driver{{.dataFolder = folder.path}};

@@ -7,6 +7,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteAnimator.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "platform/headless/Rasterizer.h"
 #include "support/Fixtures.h"
 
@@ -53,6 +54,7 @@ TEST_F(Painting, ShapesShareABatchOnlyWhereTheOrderCannotShow) {
   Node& root = Build(R"(
     <node>
       <node at="-200 0"><Sprite sprite="gem_1"/></node>
+      <node at="-300 200"><Shade size="20" color="#ffffff"/></node>
       <node><Shade size="100" color="#ffffff"/></node>
       <node name="Moving" at="200 0"><Sprite sprite="gem_1"/></node>
     </node>)");
@@ -62,6 +64,68 @@ TEST_F(Painting, ShapesShareABatchOnlyWhereTheOrderCannotShow) {
   EXPECT_TRUE(driver->engine().Paint() == apart);
   root.Child("Moving").position.x = 0;
   EXPECT_NE(ColorAt(0, 0), "ffffff");
+}
+
+// A widget that is painted as it was keeps its quads from the last picture: whatever it was changed in, the picture
+// after the change is the one that a widget built with that change paints the first time.
+TEST_F(Painting, AChangedWidgetIsPaintedAfresh) {
+  constexpr const char* kScene = R"(
+    <node>
+      <node name="Clipped"><Panel clip="300 200"/>
+        <node name="Gem" at="-60 0"><Sprite sprite="gem_1"/></node>
+        <node name="Panel" at="60 0"><Sprite sprite="gem_1" size="90 40"/></node>
+        <node name="Text" at="0 -60"><Label text="Lindwood" style="counter" color="#ffffff" ink="#102030"/></node>
+      </node>
+    </node>)";
+  const std::vector<std::pair<const char*, std::function<void(Node&)>>> changes = {
+      {"the sprite", [](Node& root) { root.Child("Clipped/Gem").Get<Sprite>().SetSprite("gem_2"); }},
+      {"its colour", [](Node& root) { root.Child("Clipped/Gem").Get<Sprite>().color = Color().WithAlpha(0.5f); }},
+      {"its size", [](Node& root) { root.Child("Clipped/Panel").Get<Sprite>().size.x = 40; }},
+      {"its fill", [](Node& root) { root.Child("Clipped/Panel").Get<Sprite>().fill = 0.5f; }},
+      {"a flip", [](Node& root) { root.Child("Clipped/Gem").Get<Sprite>().flipY = true; }},
+      {"its place", [](Node& root) { root.Child("Clipped/Gem").position.y = 30; }},
+      {"a parent's fade", [](Node& root) { root.Child("Clipped").alpha = 0.5f; }},
+      {"a parent's clip", [](Node& root) { root.Child("Clipped").Get<Panel>().clip = {100, 200}; }},
+      {"the text", [](Node& root) { root.Child("Clipped/Text").Get<Label>().SetText("Lindwald"); }},
+      {"the text's colour", [](Node& root) { root.Child("Clipped/Text").Get<Label>().color = {1, 0, 0, 1}; }},
+      {"its outline's", [](Node& root) { root.Child("Clipped/Text").Get<Label>().ink = Color{0, 1, 0, 1}; }},
+      {"its style", [](Node& root) { root.Child("Clipped/Text").Get<Label>().style = "body"; }},
+      {"its pivot", [](Node& root) { root.Child("Clipped/Text").Get<Label>().pivot = Pivot(Side::Left); }},
+      {"its alignment",
+       [](Node& root) {
+         Label& label = root.Child("Clipped/Text").Get<Label>();
+         label.size = {300, 0};
+         label.align = Pivot(Side::Left);
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    Node& seen = Build(kScene);
+    const Picture before = driver->engine().Paint();
+    ASSERT_TRUE(driver->engine().Paint() == before);
+    change(seen);
+    const Picture after = driver->engine().Paint();
+    DestroyNow(&seen);
+    Node& built = Build(kScene);
+    change(built);
+    EXPECT_FALSE(after == before) << what;
+    EXPECT_TRUE(after == driver->engine().Paint()) << what;
+    DestroyNow(&built);
+  }
+}
+
+// The order of the last picture is kept while it holds.
+TEST_F(Painting, AWidgetThatChangesDepthMovesInTheOrder) {
+  Node& root = Build(R"(
+    <node>
+      <node name="Back"><Shade size="40" color="#000001"/></node>
+      <node name="Front" at="0 0 -1"><Shade size="40" color="#000002"/></node>
+    </node>)");
+  EXPECT_EQ(ColorAt(0, 0), "000002");
+  root.Child("Back").Get<Shade>().depth = 1;
+  EXPECT_EQ(ColorAt(0, 0), "000001");
+  root.Child("Back").Get<Shade>().depth = 0;
+  root.Child("Back").position.z = -2;
+  EXPECT_EQ(ColorAt(0, 0), "000001");
 }
 
 TEST_F(Painting, ALabelFitsItsBox) {

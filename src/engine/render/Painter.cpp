@@ -19,10 +19,21 @@ Pixel ToPixel(Color color, float alpha) {
 
 Rect Rounded(const Rect& box) { return {glm::round(box.min), glm::round(box.max)}; }
 
+constexpr int kQuadIndices[] = {0, 1, 2, 2, 1, 3};
+
+bool SamePlace(const Transform& a, const Transform& b) {
+  return a.right == b.right && a.up == b.up && a.origin == b.origin && a.depthScale == b.depthScale;
+}
+
 }  // namespace
 
 Picture Painter::PaintScene() {
+  static std::vector<std::pair<std::size_t, std::size_t>> lastSizes;
   Painter painter;
+  painter.roomFor.swap(lastSizes);
+  painter.picture.batches.reserve(painter.roomFor.size());
+  painter.covered.reserve(painter.roomFor.size());
+  painter.hulls.reserve(painter.roomFor.size());
   painter.picture.width = static_cast<int>(Screen::windowSize().x);
   painter.picture.height = static_cast<int>(Screen::windowSize().y);
   painter.screenToWindow = Screen::toWindow();
@@ -30,20 +41,31 @@ Picture Painter::PaintScene() {
   for (const Sighting& sighting : Survey(Component::Role::Widget)) {
     if (sighting.clip.empty()) continue;
     painter.MoveTo(sighting);
-    Guarded([&] { static_cast<const Widget&>(*sighting.component).Paint(painter); });
+    bool painted = false;
+    Guarded([&] {
+      static_cast<const Widget&>(*sighting.component).Paint(painter);
+      painted = true;
+    });
+    // What failed halfway is not to be repeated as if it were whole.
+    if (!painted && painter.recording) painter.recording->whole = false;
   }
   Sprites& sprites = Service<Sprites>();
   sprites.onScreen.clear();
   for (const Batch& batch : painter.picture.batches) sprites.onScreen.push_back(batch.texture.get());
   if (std::exchange(sprites.freeAfterPaint, false)) sprites.FreeIdlePages();
+  lastSizes.clear();
+  for (const Batch& batch : painter.picture.batches)
+    lastSizes.emplace_back(batch.vertices.size(), batch.indices.size());
   return std::move(painter.picture);
 }
 
 void Painter::MoveTo(const Sighting& sighting) {
+  recording = nullptr;
   toWindow = screenToWindow * sighting.toScreen;
   alpha = sighting.alpha;
   if (sighting.hole.empty() && sighting.clip.size() == Screen::size()) {
-    windows.assign(1, viewport);
+    windows.resize(1);
+    windows.front() = viewport;
     return;
   }
   const Rect clip = Rounded(screenToWindow.Apply(sighting.clip));
@@ -58,19 +80,34 @@ void Painter::MoveTo(const Sighting& sighting) {
   }
 }
 
+bool Painter::Repeat(Memo& memo, bool sameInputs) {
+  // The clip is not among what it depends on: shapes are cut to the widget's windows as they go into the picture.
+  if (sameInputs && memo.whole && memo.alpha == alpha && SamePlace(memo.toWindow, toWindow)) {
+    for (const auto& [page, corners] : memo.quads) Emit(page, corners, kQuadIndices, nullptr);
+    return true;
+  }
+  memo.toWindow = toWindow;
+  memo.alpha = alpha;
+  memo.quads.clear();
+  memo.whole = true;
+  recording = &memo;
+  return false;
+}
+
 void Painter::Fill(const Page& page, const Quad& quad, const Rect& uv, Color bottom, Color top) {
-  static constexpr int kIndices[] = {0, 1, 2, 2, 1, 3};
   const Pixel low = ToPixel(bottom, alpha), high = top == bottom ? low : ToPixel(top, alpha);
   if (low.a == 0 && high.a == 0) return;
-  const Vertex corners[] = {{toWindow.Apply(quad[0]), low, {uv.min.x, uv.max.y}},
-                            {toWindow.Apply(quad[1]), low, uv.max},
-                            {toWindow.Apply(quad[2]), high, uv.min},
-                            {toWindow.Apply(quad[3]), high, {uv.max.x, uv.min.y}}};
-  Emit(page, corners, kIndices, nullptr);
+  const std::array<Vertex, 4> corners{{{toWindow.Apply(quad[0]), low, {uv.min.x, uv.max.y}},
+                                       {toWindow.Apply(quad[1]), low, uv.max},
+                                       {toWindow.Apply(quad[2]), high, uv.min},
+                                       {toWindow.Apply(quad[3]), high, {uv.max.x, uv.min.y}}}};
+  if (recording) recording->quads.emplace_back(page, corners);
+  Emit(page, corners, kQuadIndices, nullptr);
 }
 
 void Painter::Triangles(const Page& page, std::span<const Vertex> vertices, std::span<const int> indices,
                         const Rect& within) {
+  if (recording) recording->whole = false;  // A memo holds quads only.
   placed.assign(vertices.begin(), vertices.end());
   for (Vertex& vertex : placed) vertex.position = toWindow.Apply(vertex.position);
   const Rect limit = Rounded(toWindow.Apply(within));
@@ -87,7 +124,7 @@ void Painter::Emit(const Page& page, std::span<const Vertex> vertices, std::span
     // What its clip does not cut can share a batch with everything else.
     Batch& batch = BatchFor(page, seen == bounds ? viewport : clip, seen);
     const int first = static_cast<int>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    for (const Vertex& vertex : vertices) batch.vertices.push_back(vertex);
     for (const int index : indices) batch.indices.push_back(first + index);
   }
 }
@@ -100,10 +137,21 @@ Batch& Painter::BatchFor(const Page& page, const Rect& clip, const Rect& bounds)
     if (picture.batches[i].texture == page && picture.batches[i].clip == clip) {
       if (boxes.size() < kMostBoxes && !boxes.back().Overlaps(bounds)) boxes.push_back(bounds);
       boxes.back() = boxes.back().Union(bounds);
+      hulls[i] = hulls[i].Union(bounds);
       return picture.batches[i];
     }
-    if (std::ranges::any_of(boxes, [&](const Rect& box) { return box.Overlaps(bounds); })) break;
+    // What misses the box around them all misses each of them.
+    if (hulls[i].Overlaps(bounds) && std::ranges::any_of(boxes, [&](const Rect& box) { return box.Overlaps(bounds); }))
+      break;
   }
-  covered.push_back({bounds});
-  return picture.batches.emplace_back(Batch{.texture = page, .clip = clip});
+  covered.emplace_back().reserve(kMostBoxes);
+  covered.back().push_back(bounds);
+  hulls.push_back(bounds);
+  Batch& added = picture.batches.emplace_back(Batch{.texture = page, .clip = clip});
+  if (picture.batches.size() <= roomFor.size()) {
+    const auto [vertices, indices] = roomFor[picture.batches.size() - 1];
+    added.vertices.reserve(vertices);
+    added.indices.reserve(indices);
+  }
+  return added;
 }

@@ -1,6 +1,8 @@
 #include "engine/render/Survey.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <tuple>
 
 #include "engine/Screen.h"
@@ -57,16 +59,32 @@ std::vector<Sighting> Survey(Role role) {
   found.clear();
   Visit(Scene::root(), {.toScreen = CameraToScreen(false), .clip = {{0, 0}, Screen::size()}}, role, found);
 
-  std::vector<std::tuple<bool, int, int, float, std::size_t>> order;
-  order.reserve(found.size());
+  static std::vector<std::tuple<bool, int, int, float>> keys;
+  keys.clear();
   for (const Sighting& sighting : found) {
     const bool ui = sighting.interface;
-    order.emplace_back(ui, ui ? sighting.panelDepth : static_cast<int>(sighting.layer), sighting.depth,
-                       ui ? 0 : -sighting.toScreen.origin.z, order.size());
+    keys.emplace_back(ui, ui ? sighting.panelDepth : static_cast<int>(sighting.layer), sighting.depth,
+                      ui ? 0 : -sighting.toScreen.origin.z);
   }
-  if (!std::ranges::is_sorted(order)) std::ranges::sort(order);
+  // Ties keep the order of the tree, so no two sightings are equal and there is one right order.
+  const auto before = [](std::size_t a, std::size_t b) { return std::tie(keys[a], a) < std::tie(keys[b], b); };
+  // The last survey's order, for each role: while nothing has changed its depth it is the order still, and a sort
+  // is saved.
+  static std::array<std::vector<std::size_t>, 4> lastOrders;
+  std::vector<std::size_t>& order = lastOrders.at(static_cast<std::size_t>(role));
+  const auto inOrder = [&] {
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      if (!before(order[i - 1], order[i])) return false;
+    }
+    return true;
+  };
+  if (order.size() != found.size() || !inOrder()) {
+    order.resize(found.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (!inOrder()) std::ranges::sort(order, before);
+  }
   std::vector<Sighting> sorted;
   sorted.reserve(found.size());
-  for (const auto& key : order) sorted.push_back(found[std::get<std::size_t>(key)]);
+  for (const std::size_t index : order) sorted.push_back(found[index]);
   return sorted;
 }

@@ -57,6 +57,8 @@ Pivot Sprite::NaturalPivot() const { return frame() ? Pivot(shown->pivot) : Pivo
 void Sprite::Paint(Painter& painter) const {
   if (!frame()) return;
   Rect area = box();
+  const Inputs inputs{shown.get(), area, cornerOffsets, color, fill, flipX, flipY, keepAspect};
+  if (painter.Repeat(memo, std::exchange(paintedFrom, inputs) == inputs)) return;
   if (keepAspect) {
     area = Rect::Around(area.center(),
                         shown->size * std::min(area.width() / shown->size.x, area.height() / shown->size.y));

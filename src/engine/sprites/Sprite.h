@@ -9,7 +9,8 @@
 class Sprite : public Widget {
 public:
   void Fields(FieldList& fields) override;
-  void Paint(Painter& painter) const override;
+  // Final, as what it paints is remembered from its own fields alone.
+  void Paint(Painter& painter) const final;
 
   const std::string& spriteName() const { return name; }
   // An empty name shows nothing. So does an unknown one, and that is logged as an error.
@@ -30,7 +31,20 @@ private:
   void PaintSlices(Painter& painter, const Rect& area) const;
   void PaintPatch(Painter& painter, Rect area, Rect uv, float rightEdge, const Quad& offsets) const;
 
+  // Everything that its quads are worked out from, but for where it is painted.
+  struct Inputs {
+    const SpriteFrame* frame;
+    Rect area;
+    Quad cornerOffsets;
+    Color color;
+    float fill;
+    bool flipX, flipY, keepAspect;
+    bool operator==(const Inputs&) const = default;
+  };
+
   std::string name;
   mutable Sprites::Frame shown;
   mutable bool lookedUp = false;
+  mutable std::optional<Inputs> paintedFrom;
+  mutable Painter::Memo memo;
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
+#include "engine/render/Painter.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Widget.h"
 
@@ -11,7 +15,8 @@ public:
   static inline std::function<std::string(const std::string& key)> translate;
 
   void Fields(FieldList& fields) override;
-  void Paint(Painter& painter) const override;
+  // Final, as what it paints is remembered from its own fields alone.
+  void Paint(Painter& painter) const final;
 
   // The text of `key`, looked up whenever it is asked for, until a text is set.
   std::string text() const;
@@ -31,10 +36,29 @@ protected:
   Vec2 Measure() const override;
 
 private:
+  // A letter as it is painted: its place in the node's space, and how far up the text's shading its bottom and top
+  // reach.
+  struct Letter {
+    std::shared_ptr<const Texture> page;
+    Quad quad;
+    Rect uv;
+    float low, high;
+  };
+  // The shadow, the outline and the face.
+  using Passes = std::array<std::vector<Letter>, 3>;
+
   const TextLayout& Layout() const;
-  void PaintLetters(Painter& painter, float spread, float drop, Color bottom, Color top) const;
+  // The letters are placed again only when the layout, the box or the alignment has changed since the last picture.
+  const Passes& Placed(const TextStyle& look) const;
+  std::vector<Letter> Place(const Rect& area, Vec2 lean, float spread, float drop) const;
+  static void PaintLetters(Painter& painter, const std::vector<Letter>& letters, Color bottom, Color top);
 
   std::string ownText, key;
   mutable TextLayout layout;
   mutable std::tuple<std::string, std::string, float, Vec2> laidOutFor;
+  mutable int layouts = 0;  // Counts the layouts made, to tell when the letters must be placed again.
+  mutable Passes placed;
+  mutable std::optional<std::tuple<int, Rect, Vec2>> placedFor;
+  mutable std::optional<std::tuple<int, Rect, Vec2, Color, std::optional<Color>>> paintedFrom;
+  mutable Painter::Memo memo;
 };

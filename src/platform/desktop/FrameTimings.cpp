@@ -2,8 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <time.h>
+
 #include <cstdlib>
 #include <utility>
+
+namespace {
+
+// The time that the calling thread has spent on a core, in microseconds: what the wall clock also counts while the
+// thread waits for one, on a busy machine, this does not.
+double ThreadTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+}  // namespace
 
 std::unique_ptr<FrameTimings> FrameTimings::FromEnvironment() {
   const char* path = std::getenv("LINDWOOD_TIMINGS");
@@ -20,14 +34,21 @@ double FrameTimings::Lap() {
   return std::chrono::duration<double, std::micro>(now - std::exchange(lap, now)).count();
 }
 
+double FrameTimings::ThreadLap() {
+  const double now = ThreadTime();
+  return now - std::exchange(threadLap, now);
+}
+
 void FrameTimings::BeginFrame() {
   Lap();
+  ThreadLap();
   frameTicks = 0;
-  tickTime = longestTick = 0;
+  tickTime = longestTick = tickThreadTime = 0;
 }
 
 void FrameTimings::Ticked() {
   const double took = Lap();
+  tickThreadTime += ThreadLap();
   ++ticks;
   ++frameTicks;
   tickTime += took;
@@ -36,6 +57,7 @@ void FrameTimings::Ticked() {
 
 void FrameTimings::Painted(std::size_t calls) {
   paintTime = Lap();
+  paintThreadTime = ThreadLap();
   drawCalls = calls;
 }
 
@@ -46,9 +68,10 @@ void FrameTimings::Presented(bool drawn, std::string_view scene) {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     fmt::print(file, "first-picture {:.6f}\n", std::chrono::duration<double>(since).count());
   }
-  // frame SCENE TICKS TICK_TIME LONGEST_TICK PAINT_TIME PRESENT_TIME DRAWN DRAW_CALLS
-  fmt::print(file, "frame {} {} {:.0f} {:.0f} {:.0f} {:.0f} {} {}\n", scene.empty() ? "-" : scene, frameTicks, tickTime,
-             longestTick, paintTime, presentTime, drawn ? 1 : 0, drawCalls);
+  // frame SCENE TICKS TICK_TIME LONGEST_TICK PAINT_TIME PRESENT_TIME DRAWN DRAW_CALLS TICK_CPU PAINT_CPU
+  fmt::print(file, "frame {} {} {:.0f} {:.0f} {:.0f} {:.0f} {} {} {:.0f} {:.0f}\n", scene.empty() ? "-" : scene,
+             frameTicks, tickTime, longestTick, paintTime, presentTime, drawn ? 1 : 0, drawCalls, tickThreadTime,
+             paintThreadTime);
 }
 
 void FrameTimings::Mark(std::string_view text) { fmt::print(file, "mark {} {}\n", ticks, text); }

@@ -27,14 +27,16 @@ private:
   using Instant = std::chrono::steady_clock::time_point;
 
   explicit FrameTimings(std::FILE* file) : file(file) {}
-  // Since the last lap.
+  // Since the last lap: on the wall clock, and on the thread's own.
   double Lap();
+  double ThreadLap();
 
   std::FILE* file;
   Instant lap;
   long ticks = 0;
   int frameTicks = 0;
   double tickTime = 0, longestTick = 0, paintTime = 0;
+  double threadLap = 0, tickThreadTime = 0, paintThreadTime = 0;
   std::size_t drawCalls = 0;
   bool pictured = false;
 };
