@@ -52,6 +52,7 @@ void Label::Paint(Painter& painter) const {
   Layout();
   const TextStyle& look = Service<Fonts>().Style(style);
   const Passes& letters = Placed(look);
+  if (!placedFor) return;  // Placing the letters has just set it.
   const auto inputs = std::tuple_cat(*placedFor, std::tuple(color, ink));
   if (painter.Repeat(memo, std::exchange(paintedFrom, inputs) == inputs)) return;
   const Color edge = ink.value_or(look.ink) * Color().WithAlpha(color.a);
