@@ -22,7 +22,11 @@ constexpr const char* kClips = R"({"library": [
       {"index": 0, "duration": 4, "objects": [{"reference": "gem_1", "name": "turner", "anchorX": 10}]},
       {"index": 4, "duration": 6, "objects": [{"reference": "gem_1", "name": "turner", "x": 20, "rotation": 180}]}]},
     {"name": "nested", "frames": [{"duration": 10, "objects": [
-      {"reference": "inner", "name": "twig", "colorTransform": {"colorAlphaPercent": 50}}]}]}]}]})";
+      {"reference": "inner", "name": "twig", "colorTransform": {"colorAlphaPercent": 50}}]}]}]},
+  {"name": "swap", "type": "clip", "totalFrames": 3, "layers": [{"name": "only", "frames": [
+    {"index": 0, "objects": [{"reference": "gem_1", "name": "a"}]},
+    {"index": 1, "objects": [{"reference": "gem_2", "name": "b"}, {"reference": "gem_1", "name": "a", "x": 7}]},
+    {"index": 2, "objects": [{"reference": "gem_2", "name": "b", "x": 9}]}]}]}]})";
 
 class Clips : public EngineTest {
 protected:
@@ -74,6 +78,35 @@ TEST_F(Clips, TweensTurnsNestsAndHides) {
   EXPECT_TRUE(root.Child("brief").IsActive());
   Tick();
   EXPECT_FALSE(root.Child("brief").IsActive());
+}
+
+// A clip remembers which of its objects each keyframe places, which layer each layer of its data plays, and what
+// each reference names; none of it may outlast what it was taken from.
+TEST_F(Clips, KeyframesFindTheirObjectsAndAClipFollowsItsData) {
+  const Ref<MovieClip> swap = controller->GetMovieClip("swap", 0, Layer::Default)->Get<MovieClip>();
+  const Node& top = swap->node();
+  for (int round = 0; round < 2; ++round) {
+    swap->GotoAndStop(1);
+    EXPECT_EQ(top.Child("a").position.x, 7);
+    EXPECT_EQ(top.Child("b").position.x, 0);
+    swap->GotoAndStop(2);
+    EXPECT_EQ(top.Child("b").position.x, 9);
+    EXPECT_FALSE(top.Child("a").IsActive());
+  }
+  EXPECT_EQ(top.childCount(), 2);
+
+  // The same clip given other data plays that data's layers.
+  clip->data = controller->FindMovieClipData("swap");
+  clip->GotoAndStop(1);
+  EXPECT_EQ(clip->node().Child("a").position.x, 7);
+
+  // A tree played from another set looks its references up in that set, where "gem_1" is a clip.
+  auto other = std::make_shared<MovieClipControllerData>(R"({"library": [
+    {"name": "gem_1", "type": "clip", "layers": []}, {"name": "gem_2", "type": "image"}]})");
+  swap->root->set = other;
+  swap->GotoAndStop(0);
+  EXPECT_TRUE(top.Child("a").Find<MovieClip>());
+  swap->root->set = controller->data;
 }
 
 TEST_F(Clips, APoolReusesItsClipsAndAnswersNoneWhereItHasNone) {

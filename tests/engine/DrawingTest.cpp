@@ -66,6 +66,50 @@ TEST_F(Painting, ShapesShareABatchOnlyWhereTheOrderCannotShow) {
   EXPECT_NE(ColorAt(0, 0), "ffffff");
 }
 
+// The walk over the scene passes over a branch that holds no widget, so every way in which one comes into a branch
+// has to be seen there.
+TEST_F(Painting, AWidgetIsPaintedWhereverItComesIntoTheScene) {
+  const auto shade = [](Node& node, float size, Color color) {
+    Shade& added = node.Add<Shade>();
+    added.size = Vec2(size);
+    added.color = color;
+    return Ref<Shade>(added);
+  };
+  constexpr const char* kBackdrop = "1a0f3a";  // Where nothing is drawn.
+  Node& root = Build(R"(
+    <node>
+      <node name="Empty"><node name="Deep"/></node>
+      <node name="Aside" at="400 0"><node name="Lent"><Shade size="10" color="#0000ff"/></node></node>
+    </node>)");
+  EXPECT_EQ(ColorAt(0, 0), kBackdrop);
+
+  shade(root.Child("Empty/Deep"), 40, Color(1, 0, 0, 1));
+  EXPECT_EQ(ColorAt(0, 0), "ff0000") << "added to a node";
+  Node& made = Node::Create("Made");
+  shade(made, 30, Color(0, 1, 0, 1));
+  made.SetParent(&root.Child("Empty/Deep"));
+  EXPECT_EQ(ColorAt(0, 0), "00ff00") << "on a node that moves into the branch";
+  root.Child("Aside/Lent").SetParent(&root.Child("Empty/Deep"));
+  EXPECT_EQ(ColorAt(0, 0), "0000ff") << "from another branch";
+  EXPECT_EQ(ColorAt(400, 0), kBackdrop) << "gone from the branch that it left";
+  root.Child("Empty/Deep/Made").SetSiblingIndex(5);
+  EXPECT_EQ(ColorAt(0, 0), "00ff00") << "moved among its siblings";
+
+  DestroyNow(root.Child("Empty/Deep/Made").Find<Shade>());
+  DestroyNow(root.Child("Empty/Deep/Lent").Find<Shade>());
+  EXPECT_EQ(ColorAt(0, 0), "ff0000") << "its neighbours destroyed";
+  Node& later = Node::Create("Later", &root.Child("Aside"));
+  later.position.x = -400;
+  shade(later, 20, Color(1, 1, 0, 1));
+  EXPECT_EQ(ColorAt(0, 0), "ffff00") << "in a branch emptied before";
+
+  Service<Resources>().Mount(std::make_shared<Bundle>(
+      Bundle::Assets{{"templates/Scenes/Shaded.xml",
+                      R"(<node><node><node><Shade size="50" color="#ff00ff"/></node></node></node>)"}}));
+  Do("scene Shaded");
+  EXPECT_EQ(ColorAt(0, 0), "ff00ff") << "in a scene that opens";
+}
+
 // A widget that is painted as it was keeps its quads from the last picture: whatever it was changed in, the picture
 // after the change is the one that a widget built with that change paints the first time.
 TEST_F(Painting, AChangedWidgetIsPaintedAfresh) {

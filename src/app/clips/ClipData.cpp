@@ -44,6 +44,10 @@ void AnimLayer::Init() {
   for (Frame& frame : frames) {
     framesDict[frame.index] = &frame;
     frame.Init();
+    const auto next = std::ranges::find_if(frames, [&](const Frame& other) { return other.index > frame.index; });
+    frame.next = next == frames.end() ? nullptr : &*next;
+    frame.firstPlace = places;
+    places += static_cast<int>(frame.objects.size());
   }
 }
 
@@ -55,6 +59,17 @@ void AtlasData::Init() {
   for (Library& entry : library) {
     libraryDict[entry.name] = &entry;
     entry.Init();
+  }
+  for (Library& entry : library) {
+    for (AnimLayer& layer : entry.layers) {
+      for (Frame& frame : layer.frames) {
+        for (FrameObject& object : frame.objects) {
+          const auto found = libraryDict.find(object.reference);
+          object.entry = found == libraryDict.end() ? nullptr : found->second;
+          object.set = this;
+        }
+      }
+    }
   }
 }
 

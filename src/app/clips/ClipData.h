@@ -8,6 +8,8 @@
 #include "base/Math.h"
 
 class RecordIO;
+struct AtlasData;
+struct Library;
 
 // Timeline clips as plain data; the member names are the keys of the JSON form. Positions are in the authoring
 // space, where y points down and rotation is clockwise. Lists run from back to front.
@@ -35,6 +37,9 @@ struct FrameObject {
   bool visible = true;  // Carried along, not applied.
   ColorTransform colorTransform;
   std::string key;  // Identifies the object across the keyframes of its layer.
+  // What the reference names in the set that holds the object, found once the set is indexed: none if it is missing.
+  const Library* entry = nullptr;
+  const AtlasData* set = nullptr;
 };
 
 // A keyframe.
@@ -47,6 +52,10 @@ struct Frame {
   std::vector<FrameObject> objects;
   std::map<std::string, const FrameObject*> objectsDict;  // By reference.
   TweenData tween;
+  // The first keyframe of the layer's list that starts later, if any; and where its objects' places begin in a
+  // numbering of every object of the layer's keyframes.
+  const Frame* next = nullptr;
+  int firstPlace = 0;
 };
 
 struct AnimLayer {
@@ -57,6 +66,7 @@ struct AnimLayer {
   int index = 0;
   std::vector<Frame> frames;
   std::map<int, const Frame*> framesDict;  // By the frame at which they start.
+  int places = 0;                          // The objects of all its keyframes.
 };
 
 // A clip or an image.

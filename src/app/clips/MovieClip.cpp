@@ -84,6 +84,14 @@ void MovieClip::GotoAndStop(const std::string& frameLabel) {
 
 void MovieClip::GotoFrame(int frameIndex) {
   _currentFrame = frameIndex;
+  // Once every layer of the data has its live layer, in the same order, the search by name would find each in turn.
+  const std::vector<AnimLayer>& wanted = data->layers;
+  if (layers.size() == wanted.size() && std::ranges::equal(
+                                            layers, wanted, {}, [](const MovieClipLayer& live) { return &live.data; },
+                                            [](const AnimLayer& layerData) { return &layerData; })) {
+    for (std::size_t i = 0; i < wanted.size(); ++i) layers[i].GotoFrame(frameIndex);
+    return;
+  }
   for (const AnimLayer& layerData : data->layers) {
     MovieClipLayer* layer = FindLayerByName(layerData.name);
     (layer ? *layer : layers.emplace_back(layerData, *this)).GotoFrame(frameIndex);

@@ -55,12 +55,17 @@ void LayerObject::Update(const Frame& frame, const FrameObject& obj) {
   firstIndex = frame.index;
   lastIndex = frame.index + frame.duration;
 
-  const auto& library = layer.parent.root->libraryDict();
-  const auto entry = library.find(obj.reference);
-  if (entry == library.end())
+  // The entry was found when the set was indexed; a tree played from another set looks it up there.
+  const Library* entry = obj.entry;
+  if (obj.set != &layer.parent.root->set->atlasData) {
+    const auto& library = layer.parent.root->libraryDict();
+    const auto found = library.find(obj.reference);
+    entry = found == library.end() ? nullptr : found->second;
+  }
+  if (!entry)
     throw Error("The clip \"{}\" refers to \"{}\", which its data lacks", layer.parent.data->name, obj.reference);
   if (!go) go = Node::Create(obj.name, &layer.parent.node());
-  entry->second->type == Library::TYPE_IMAGE ? CreateImage(*entry->second) : CreateMovieClip(*entry->second);
+  entry->type == Library::TYPE_IMAGE ? CreateImage(*entry) : CreateMovieClip(*entry);
   SetTransform(obj);
 }
 
@@ -133,15 +138,20 @@ void MovieClipLayer::ShowKeyframe(const Frame& keyframe) {
       if (!stillCovers && !keyframe.objectsDict.contains(object.frameObject->reference)) object.SetShown(false);
     }
   }
-  for (const FrameObject& placement : keyframe.objects) {
-    LayerObject*& object = objectsDict[placement.key];
-    if (!object) object = &objects.emplace_back(*this);
-    object->Update(keyframe, placement);
-    object->SetShown(true);
+  if (placed.empty()) placed.resize(data.places);
+  for (std::size_t i = 0; i < keyframe.objects.size(); ++i) {
+    const FrameObject& placement = keyframe.objects[i];
+    LayerObject*& seen = placed[keyframe.firstPlace + i];
+    if (!seen) {
+      LayerObject*& object = objectsDict[placement.key];
+      if (!object) object = &objects.emplace_back(*this);
+      seen = object;
+    }
+    seen->Update(keyframe, placement);
+    seen->SetShown(true);
   }
-  const auto next = std::ranges::find_if(data.frames, [&](const Frame& frame) { return frame.index > keyframe.index; });
-  if (!keyframe.tween.type.empty() && !keyframe.objects.empty() && next != data.frames.end() &&
-      !next->objects.empty()) {
+  const Frame* next = keyframe.next;
+  if (!keyframe.tween.type.empty() && !keyframe.objects.empty() && next && !next->objects.empty()) {
     tween.emplace(keyframe, *next);
   }
 }

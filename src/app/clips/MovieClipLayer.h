@@ -69,5 +69,8 @@ private:
   void ShowKeyframe(const Frame& keyframe);
 
   std::map<std::string, LayerObject*> objectsDict;
+  // The object that each place of the layer's keyframes shows, as objectsDict has it: an entry there never changes
+  // once made.
+  std::vector<LayerObject*> placed;
   int currentFrame = -1;
 };

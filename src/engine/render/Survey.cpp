@@ -48,7 +48,8 @@ void Visit(const Node& node, Sighting place, Role role, std::vector<Sighting>& s
     sightings.push_back(place);
   }
   for (const auto& child : node.childList()) {
-    if (child->IsActive()) Visit(*child, place, role, sightings);
+    // A branch that holds nothing of the kind sought is passed over whole.
+    if (child->IsActive() && child->Holding(role) > 0) Visit(*child, place, role, sightings);
   }
 }
 

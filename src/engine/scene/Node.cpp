@@ -69,6 +69,7 @@ void Node::SetSiblingIndex(int index) {
   Node& holder = *Ref<Node>(above);
   auto self = Detach();
   above = &holder;
+  holder.AddHeld(held, 1);
   holder.ownedChildren.insert(holder.ownedChildren.begin() + std::clamp(index, 0, holder.childCount()),
                               std::move(self));
 }
@@ -115,11 +116,23 @@ Ref<Node> Node::Search(std::string_view path) const {
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   Node& adopted = *ownedChildren.emplace_back(std::move(child));
   adopted.above = this;
+  AddHeld(adopted.held, 1);
   adopted.RefreshActivity();
   return adopted;
 }
 
+void Node::AddHeld(const Counts& counts, int sign) {
+  for (Node* node = this; node; node = node->above) {
+    for (std::size_t role = 0; role < counts.size(); ++role) node->held[role] += sign * counts[role];
+  }
+}
+
+void Node::AddHeld(Component::Role role, int sign) {
+  for (Node* node = this; node; node = node->above) node->held[static_cast<std::size_t>(role)] += sign;
+}
+
 std::unique_ptr<Node> Node::Detach() {
+  above->AddHeld(held, -1);
   auto& siblings = std::exchange(above, nullptr)->ownedChildren;
   const auto slot = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
   auto self = std::move(*slot);
@@ -130,6 +143,7 @@ std::unique_ptr<Node> Node::Detach() {
 Component& Node::Attach(std::unique_ptr<Component> component) {
   Component& attached = *ownedComponents.emplace_back(std::move(component));
   attached.host = this;
+  AddHeld(attached.role(), 1);
   attached.Reconcile();
   return attached;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -137,6 +138,9 @@ public:
     }
   }
 
+  // How many components of that role this node and its descendants hold, active or not.
+  int Holding(Component::Role role) const { return held[static_cast<std::size_t>(role)]; }
+
   // For the engine: the owned lists themselves, which steps and handlers may change under a loop.
   const std::vector<std::unique_ptr<Node>>& childList() const { return ownedChildren; }
   const std::vector<std::unique_ptr<Component>>& componentList() const { return ownedComponents; }
@@ -151,10 +155,15 @@ private:
   std::unique_ptr<Node> Detach();
   void RefreshActivity();
   void MarkActivity(std::vector<Ref<Component>>& affected);
+  // Adds to the counts of roles held, here and above.
+  using Counts = std::array<int, 4>;
+  void AddHeld(const Counts& counts, int sign);
+  void AddHeld(Component::Role role, int sign);
 
   Node* above = nullptr;
   std::vector<std::unique_ptr<Node>> ownedChildren;
   std::vector<std::unique_ptr<Component>> ownedComponents;
+  Counts held{};
   bool activeSelf = true, activeInHierarchy = false;
   bool kept = false;
 };

@@ -24,6 +24,7 @@ void World::SwitchSceneIfAsked() {
   std::vector<Ref<Component>> arrivals;
   for (auto& node : std::exchange(incoming->ownedChildren, {})) {
     node->above = &top;
+    top.AddHeld(node->held, 1);
     top.ownedChildren.emplace_back(std::move(node))->MarkActivity(arrivals);
   }
   for (const Ref<Component>& component : arrivals) {
@@ -118,6 +119,7 @@ void World::DestroyNow(Component& component) {
   component.Retire();
   if (!component.lifeline().alive()) return;
   component.Expire();
+  component.host->AddHeld(component.role(), -1);
   auto& siblings = component.host->ownedComponents;
   const auto slot = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
   graveyard.push_back(std::move(*slot));
