@@ -39,11 +39,12 @@ protected:
     ASSERT_TRUE(FriendsManager::IsHaveFriendsBySocial());
   }
 
-  // Wins with that score against a top of A 900, B 700 and C 500.
-  void Win(int score) {
+  // Wins with that score against the server's top: its entries, by default A 900, B 700 and C 500.
+  void Win(int score,
+           const std::string& top = R"([{"pid":"A","point":900},{"pid":"B","point":700},{"pid":"C","point":500}])") {
     LevelData& level = *LevelScene::levelData();
     level.score = score;
-    Do(R"(reply mobile_contacts/top 200 {"response":{"data":[{"pid":"A","point":900},{"pid":"B","point":700},{"pid":"C","point":500}]}})");
+    Do(R"(reply mobile_contacts/top 200 {"response":{"data":)" + top + "}}");
     WindowsManager::instance->ShowLevelWin(&level, nullptr, true);
   }
   static Node& Window() { return Scene::Find<LevelWinWindowController>()->node(); }
@@ -129,10 +130,7 @@ TEST_F(WinWindowFriends, TheBestScoreAmongFriendsIsFirstPlaceWithTheNextTwoBesid
 // A friend without a first name or without a picture gets no plate beside the player, like one whom the registry
 // does not know.
 TEST_F(WinWindowFriends, AFriendWithoutANameOrAPictureHasNoPlate) {
-  LevelData& level = *LevelScene::levelData();
-  level.score = 950;
-  Do(R"(reply mobile_contacts/top 200 {"response":{"data":[{"pid":"N","point":900},{"pid":"P","point":800}]}})");
-  WindowsManager::instance->ShowLevelWin(&level, nullptr, true);
+  Win(950, R"([{"pid":"N","point":900},{"pid":"P","point":800}])");
   Do("wait 4");
   EXPECT_TRUE(Shown("Comparison/BestPanel"));
   EXPECT_TRUE(Shown("Comparison/BestPanel/Gold"));
@@ -143,10 +141,7 @@ TEST_F(WinWindowFriends, AFriendWithoutANameOrAPictureHasNoPlate) {
 
 // The server's top may hold the player: that entry is updated, and the player fills one place only.
 TEST_F(WinWindowFriends, ThePlayersOwnEntryIsReplacedAndAPlaceThatNobodyFillsIsHidden) {
-  LevelData& level = *LevelScene::levelData();
-  level.score = 950;
-  Do(R"(reply mobile_contacts/top 200 {"response":{"data":[{"pid":"77","point":400},{"pid":"A","point":900}]}})");
-  WindowsManager::instance->ShowLevelWin(&level, nullptr, true);
+  Win(950, R"([{"pid":"77","point":400},{"pid":"A","point":900}])");
   Do("wait 4");
   EXPECT_TRUE(Shown("Comparison/BestPanel"));
   // Entry 0 is the player, and there is no second friend: neither silver nor bronze has anyone to show.
@@ -161,10 +156,7 @@ TEST_F(WinWindowFriends, ThePlayersOwnEntryIsReplacedAndAPlaceThatNobodyFillsIsH
 
 // Of equal points the later entry leads, so a player who ties a friend is first, as the result says.
 TEST_F(WinWindowFriends, TiesLeadWithTheLaterEntryAndThePlayer) {
-  LevelData& level = *LevelScene::levelData();
-  level.score = 700;
-  Do(R"(reply mobile_contacts/top 200 {"response":{"data":[{"pid":"B","point":800},{"pid":"A","point":700},{"pid":"C","point":700}]}})");
-  WindowsManager::instance->ShowLevelWin(&level, nullptr, true);
+  Win(700, R"([{"pid":"B","point":800},{"pid":"A","point":700},{"pid":"C","point":700}])");
   Do("wait 4");
   const auto picture = [](const char* place) { return Window().Child(place).FindBelow<PictureDownload>(true)->url; };
   EXPECT_EQ(picture("TopPanel/Gold"), "https://pic.sandbox.invalid/b.png");
@@ -174,10 +166,7 @@ TEST_F(WinWindowFriends, TiesLeadWithTheLaterEntryAndThePlayer) {
 
 // Below four friends the player takes the fourth place, with the player's own points there.
 TEST_F(WinWindowFriends, APlayerBelowTheFirstFourTakesTheFourthPlaceWithTheirOwnPoints) {
-  LevelData& level = *LevelScene::levelData();
-  level.score = 300;
-  Do(R"(reply mobile_contacts/top 200 {"response":{"data":[{"pid":"A","point":900},{"pid":"B","point":700},{"pid":"C","point":500},{"pid":"D","point":400}]}})");
-  WindowsManager::instance->ShowLevelWin(&level, nullptr, true);
+  Win(300, R"([{"pid":"A","point":900},{"pid":"B","point":700},{"pid":"C","point":500},{"pid":"D","point":400}])");
   Do("wait 4");
   ASSERT_TRUE(Shown("TopPanel/Blue"));
   EXPECT_EQ(Window().Child("TopPanel/Blue").FindBelow<PictureDownload>(true)->url,
