@@ -30,6 +30,33 @@ private:
 };
 REGISTER_COMPONENT(StepRecorder);
 
+// Notes the steps of every frame, which StepRecorder leaves empty.
+class FrameRecorder : public Component {
+protected:
+  void OnPhysicsStep() override { Note("physics"); }
+  void OnFrame() override { Note("frame"); }
+  void OnAfterFrame() override { Note("after"); }
+  void Note(std::string_view step) { steps.push_back(fmt::format("{} {}", node().name, step)); }
+};
+REGISTER_COMPONENT(FrameRecorder);
+
+// Has the frame steps of the class it comes from.
+class InheritedRecorder : public FrameRecorder {};
+REGISTER_COMPONENT(InheritedRecorder);
+
+// Has only the frame step, in which it makes a FrameRecorder the first time.
+class RecorderMaker : public Component {
+protected:
+  void OnFrame() override {
+    if (!std::exchange(made, true)) Node::Create("made").Add<FrameRecorder>();
+    steps.push_back(fmt::format("{} frame", node().name));
+  }
+
+private:
+  bool made = false;
+};
+REGISTER_COMPONENT(RecorderMaker);
+
 class Lifetime : public EngineTest {
 protected:
   void SetUp() override {
@@ -56,6 +83,28 @@ TEST_F(Lifetime, AnInactiveNodeWaitsEvenForCreation) {
   Tick();
   EXPECT_THAT(TakeSteps(), ElementsAre("b create", "b enable", "a first", "b first", "a disable", "b disable",
                                        "a enable", "b enable"));
+}
+
+// The steps of every frame pass over the components whose class leaves them empty, and reach all the others each
+// frame, in the order in which they were made.
+TEST_F(Lifetime, FrameStepsReachWhoeverTakesThemInTheOrderOfCreation) {
+  Node& root = Build(R"(
+    <node name="root">
+      <node name="a"><FrameRecorder/></node>
+      <node name="b"><StepRecorder/><InheritedRecorder/></node>
+      <node name="c"><RecorderMaker/></node>
+    </node>)");
+  TakeSteps();
+  Tick();  // The physics step comes before a component's first frame.
+  EXPECT_THAT(TakeSteps(), ElementsAre("b first", "a frame", "b frame", "c frame", "a after", "b after", "made after"));
+  root.Child("a").SetActive(false);
+  Tick();
+  EXPECT_THAT(TakeSteps(),
+              ElementsAre("b physics", "made physics", "b frame", "c frame", "made frame", "b after", "made after"));
+  root.Child("a").SetActive(true);
+  Tick();
+  EXPECT_THAT(TakeSteps(), ElementsAre("a physics", "b physics", "made physics", "a frame", "b frame", "c frame",
+                                       "made frame", "a after", "b after", "made after"));
 }
 
 TEST_F(Lifetime, ASceneIsCreatedWholeAndLeavesOnlyWhatIsKept) {

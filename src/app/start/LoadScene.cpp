@@ -62,7 +62,6 @@ void LoadScene::OnFirstFrame() {
 }
 
 void LoadScene::OnFrame() {
-  BaseScene::OnFrame();
   if (_progress->value() < _progressValue) _progress->SetValue(_progress->value() + kProgressPerFrame);
   const bool deadEnd = AppVersionChecker::IsAppNeedUpdate() || failureLabel->node().IsActive();
   if (deadEnd && Input::KeyPressed(Key::Back)) Scene::Quit();

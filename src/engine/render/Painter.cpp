@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "base/Service.h"
 #include "engine/Screen.h"
@@ -28,16 +29,8 @@ bool SamePlace(const Transform& a, const Transform& b) {
 }  // namespace
 
 Picture Painter::PaintScene() {
-  static std::vector<std::pair<std::size_t, std::size_t>> lastSizes;
-  Painter painter;
-  painter.roomFor.swap(lastSizes);
-  painter.picture.batches.reserve(painter.roomFor.size());
-  painter.covered.reserve(painter.roomFor.size());
-  painter.hulls.reserve(painter.roomFor.size());
-  painter.picture.width = static_cast<int>(Screen::windowSize().x);
-  painter.picture.height = static_cast<int>(Screen::windowSize().y);
-  painter.screenToWindow = Screen::toWindow();
-  painter.viewport = Rounded(painter.screenToWindow.Apply(Rect{{0, 0}, Screen::size()}));
+  static Painter painter;
+  painter.Begin();
   for (const Sighting& sighting : Survey(Component::Role::Widget)) {
     if (sighting.clip.empty()) continue;
     painter.MoveTo(sighting);
@@ -48,15 +41,35 @@ Picture Painter::PaintScene() {
     });
     // What failed halfway is not to be repeated as if it were whole.
     if (!painted && painter.recording) painter.recording->whole = false;
+    painter.EmitRecorded();
   }
+  Picture picture = painter.Finish();
   Sprites& sprites = Service<Sprites>();
   sprites.onScreen.clear();
-  for (const Batch& batch : painter.picture.batches) sprites.onScreen.push_back(batch.texture.get());
+  for (const Batch& batch : picture.batches) sprites.onScreen.push_back(batch.texture.get());
   if (std::exchange(sprites.freeAfterPaint, false)) sprites.FreeIdlePages();
-  lastSizes.clear();
-  for (const Batch& batch : painter.picture.batches)
-    lastSizes.emplace_back(batch.vertices.size(), batch.indices.size());
-  return std::move(painter.picture);
+  return picture;
+}
+
+void Painter::Begin() {
+  used = 0;
+  recording = nullptr;
+  screenToWindow = Screen::toWindow();
+  viewport = Rounded(screenToWindow.Apply(Rect{{0, 0}, Screen::size()}));
+}
+
+Picture Painter::Finish() {
+  recording = nullptr;
+  Picture picture{.width = static_cast<int>(Screen::windowSize().x),
+                  .height = static_cast<int>(Screen::windowSize().y)};
+  picture.batches.reserve(used);
+  for (Slot& slot : std::span(slots).first(used)) {
+    picture.batches.push_back(Batch{.texture = std::move(slot.page),
+                                    .clip = slot.clip,
+                                    .vertices = slot.vertices.Take(),
+                                    .indices = slot.indices.Take()});
+  }
+  return picture;
 }
 
 void Painter::MoveTo(const Sighting& sighting) {
@@ -83,15 +96,32 @@ void Painter::MoveTo(const Sighting& sighting) {
 bool Painter::Repeat(Memo& memo, bool sameInputs) {
   // The clip is not among what it depends on: shapes are cut to the widget's windows as they go into the picture.
   if (sameInputs && memo.whole && memo.alpha == alpha && SamePlace(memo.toWindow, toWindow)) {
-    for (const auto& [page, corners] : memo.quads) Emit(page, corners, kQuadIndices, nullptr);
+    std::size_t at = 0;
+    for (const Memo::Run& run : memo.runs) {
+      EmitQuads(run.page, std::span(memo.corners).subspan(at, 4 * run.quads), run.bounds);
+      at += 4 * run.quads;
+    }
     return true;
   }
   memo.toWindow = toWindow;
   memo.alpha = alpha;
-  memo.quads.clear();
+  memo.corners.clear();
+  memo.runs.clear();
   memo.whole = true;
   recording = &memo;
+  emittedRuns = emittedCorners = 0;
   return false;
+}
+
+// A widget's memo goes into the picture once the widget has painted it, as it will when it is repeated, so that the
+// picture is the same either way.
+void Painter::EmitRecorded() {
+  if (!recording) return;
+  for (; emittedRuns < recording->runs.size(); ++emittedRuns) {
+    const Memo::Run& run = recording->runs[emittedRuns];
+    EmitQuads(run.page, std::span(recording->corners).subspan(emittedCorners, 4 * run.quads), run.bounds);
+    emittedCorners += 4 * run.quads;
+  }
 }
 
 void Painter::Fill(const Page& page, const Quad& quad, const Rect& uv, Color bottom, Color top) {
@@ -101,13 +131,28 @@ void Painter::Fill(const Page& page, const Quad& quad, const Rect& uv, Color bot
                                        {toWindow.Apply(quad[1]), low, uv.max},
                                        {toWindow.Apply(quad[2]), high, uv.min},
                                        {toWindow.Apply(quad[3]), high, {uv.max.x, uv.min.y}}}};
-  if (recording) recording->quads.emplace_back(page, corners);
-  Emit(page, corners, kQuadIndices, nullptr);
+  const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[3].position;
+  const Rect bounds{glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+  if (!recording) {
+    EmitQuads(page, corners, bounds);
+    return;
+  }
+  recording->corners.insert(recording->corners.end(), corners.begin(), corners.end());
+  std::vector<Memo::Run>& runs = recording->runs;
+  if (runs.empty() || runs.back().page != page || emittedRuns == runs.size()) {
+    runs.push_back({page, 1, bounds});
+  } else {
+    ++runs.back().quads;
+    runs.back().bounds = runs.back().bounds.Union(bounds);
+  }
 }
 
 void Painter::Triangles(const Page& page, std::span<const Vertex> vertices, std::span<const int> indices,
                         const Rect& within) {
-  if (recording) recording->whole = false;  // A memo holds quads only.
+  if (recording) {
+    recording->whole = false;  // A memo holds quads only.
+    EmitRecorded();            // What the widget filled before lies under these.
+  }
   placed.assign(vertices.begin(), vertices.end());
   for (Vertex& vertex : placed) vertex.position = toWindow.Apply(vertex.position);
   const Rect limit = Rounded(toWindow.Apply(within));
@@ -122,36 +167,66 @@ void Painter::Emit(const Page& page, std::span<const Vertex> vertices, std::span
     const Rect clip = within ? window.Intersection(*within) : window, seen = bounds.Intersection(clip);
     if (seen.empty()) continue;
     // What its clip does not cut can share a batch with everything else.
-    Batch& batch = BatchFor(page, seen == bounds ? viewport : clip, seen);
-    const int first = static_cast<int>(batch.vertices.size());
-    for (const Vertex& vertex : vertices) batch.vertices.push_back(vertex);
-    for (const int index : indices) batch.indices.push_back(first + index);
+    Slot& slot = SlotFor(page, seen == bounds ? viewport : clip, seen);
+    const int first = static_cast<int>(slot.vertices.size());
+    std::ranges::copy(vertices, slot.vertices.Extend(vertices.size()));
+    std::ranges::transform(indices, slot.indices.Extend(indices.size()), [first](int index) { return first + index; });
+  }
+}
+
+// Quads whose corners are four by four in `corners`, `bounds` around them all. Those that a window holds whole go into
+// the picture together; where a window cuts them, each goes on its own, cut to the window.
+void Painter::EmitQuads(const Page& page, std::span<const Vertex> corners, const Rect& bounds) {
+  const auto append = [](Slot& slot, std::span<const Vertex> quads) {
+    const int first = static_cast<int>(slot.vertices.size()), last = first + static_cast<int>(quads.size());
+    std::ranges::copy(quads, slot.vertices.Extend(quads.size()));
+    int* index = slot.indices.Extend(quads.size() / 4 * std::size(kQuadIndices));
+    for (int corner = first; corner < last; corner += 4) {
+      for (const int offset : kQuadIndices) *index++ = corner + offset;
+    }
+  };
+  for (const Rect& window : windows) {
+    const Rect seen = bounds.Intersection(window);
+    if (seen.empty()) continue;
+    if (seen == bounds) {
+      append(SlotFor(page, viewport, bounds), corners);
+      continue;
+    }
+    for (std::size_t at = 0; at < corners.size(); at += 4) {
+      const std::span<const Vertex> quad = corners.subspan(at, 4);
+      const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
+      const Rect own{glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+      const Rect cut = own.Intersection(window);
+      if (!cut.empty()) append(SlotFor(page, cut == own ? viewport : window, cut), quad);
+    }
   }
 }
 
 // A shape joins an earlier batch of its page if it overlaps nothing that was drawn in between.
-Batch& Painter::BatchFor(const Page& page, const Rect& clip, const Rect& bounds) {
-  constexpr std::size_t kMostBoxes = 48;
-  for (std::size_t i = picture.batches.size(); i-- > 0;) {
-    std::vector<Rect>& boxes = covered[i];
-    if (picture.batches[i].texture == page && picture.batches[i].clip == clip) {
-      if (boxes.size() < kMostBoxes && !boxes.back().Overlaps(bounds)) boxes.push_back(bounds);
-      boxes.back() = boxes.back().Union(bounds);
-      hulls[i] = hulls[i].Union(bounds);
-      return picture.batches[i];
+Painter::Slot& Painter::SlotFor(const Page& page, const Rect& clip, const Rect& bounds) {
+  for (Slot& slot : std::span(slots).first(used) | std::views::reverse) {
+    const std::span<Rect> parts = std::span(slot.covered).first(slot.parts);
+    if (slot.page == page && slot.clip == clip) {
+      if (slot.parts < Slot::kMostParts && !parts.back().Overlaps(bounds)) {
+        slot.covered[slot.parts++] = bounds;
+      } else {
+        parts.back() = parts.back().Union(bounds);
+      }
+      slot.hull = slot.hull.Union(bounds);
+      return slot;
     }
     // What misses the box around them all misses each of them.
-    if (hulls[i].Overlaps(bounds) && std::ranges::any_of(boxes, [&](const Rect& box) { return box.Overlaps(bounds); }))
+    if (slot.hull.Overlaps(bounds) &&
+        std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(bounds); }))
       break;
   }
-  covered.emplace_back().reserve(kMostBoxes);
-  covered.back().push_back(bounds);
-  hulls.push_back(bounds);
-  Batch& added = picture.batches.emplace_back(Batch{.texture = page, .clip = clip});
-  if (picture.batches.size() <= roomFor.size()) {
-    const auto [vertices, indices] = roomFor[picture.batches.size() - 1];
-    added.vertices.reserve(vertices);
-    added.indices.reserve(indices);
-  }
+  if (used == slots.size()) slots.emplace_back();
+  Slot& added = slots[used++];
+  added.page = page;
+  added.clip = clip;
+  added.hull = added.covered[0] = bounds;
+  added.parts = 1;
+  added.vertices.Restart();
+  added.indices.Restart();
   return added;
 }

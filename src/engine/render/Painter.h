@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
+#include <utility>
 
 #include "platform/Picture.h"
 
@@ -23,9 +26,16 @@ public:
   // keeps one, and while that stays the same and the widget is painted at the same place, the quads go into the
   // picture again as they were.
   struct Memo {
+    // Quads in a row that share a page, and the box around them.
+    struct Run {
+      Page page;
+      std::size_t quads;
+      Rect bounds;
+    };
     Transform toWindow;
     float alpha = 0;
-    std::vector<std::pair<Page, std::array<Vertex, 4>>> quads;
+    std::vector<Vertex> corners;  // Four for each quad, in the order of the runs.
+    std::vector<Run> runs;
     bool whole = false;  // Every shape that the widget painted is among the quads.
   };
   // Repeats the memo's quads and answers true if the widget's own inputs are the same as when it was made and the
@@ -38,20 +48,60 @@ public:
   void Triangles(const Page& page, std::span<const Vertex> vertices, std::span<const int> indices, const Rect& within);
 
 private:
+  // Values that are only ever appended, to a vector that is sized ahead and cut to what was written when it is taken:
+  // appending costs a copy, where the vector's own inserts copy vertices one by one along their general paths.
+  template <class T>
+  class Pile {
+  public:
+    std::size_t size() const { return count; }
+    // Room for `more` values at the end, for the caller to write.
+    T* Extend(std::size_t more) {
+      if (count + more > list.size()) list.resize(std::max(count + more, 2 * list.size()));
+      return list.data() + std::exchange(count, count + more);
+    }
+    // Empty, with room for as many values as it held when it was last taken.
+    void Restart() {
+      list.resize(lastCount);
+      count = 0;
+    }
+    std::vector<T> Take() {
+      list.resize(count);
+      lastCount = std::exchange(count, 0);
+      return std::exchange(list, {});
+    }
+
+  private:
+    std::vector<T> list;
+    std::size_t count = 0, lastCount = 0;
+  };
+  // A batch as shapes are joined to it: its page and clip, the box around what it draws, how many boxes around its
+  // parts it has, and what it draws.
+  struct Slot {
+    static constexpr std::size_t kMostParts = 48;
+    Page page;
+    Rect clip, hull;
+    std::size_t parts = 0;
+    std::array<Rect, kMostParts> covered;  // The boxes around its parts.
+    Pile<Vertex> vertices;
+    Pile<int> indices;
+  };
+
+  void Begin();
   void MoveTo(const Sighting& sighting);
   void Emit(const Page& page, std::span<const Vertex> vertices, std::span<const int> indices, const Rect* within);
-  Batch& BatchFor(const Page& page, const Rect& clip, const Rect& bounds);
+  void EmitQuads(const Page& page, std::span<const Vertex> corners, const Rect& bounds);
+  void EmitRecorded();
+  Slot& SlotFor(const Page& page, const Rect& clip, const Rect& bounds);
+  Picture Finish();
 
-  Picture picture;
-  std::vector<std::vector<Rect>> covered;  // For each batch, boxes around what it draws.
-  std::vector<Rect> hulls;                 // For each batch, the box around those.
-  // How many vertices and indices each batch of the last picture held: a batch starts with that room, so that a
-  // picture like the last one is filled without growing any of its lists.
-  std::vector<std::pair<std::size_t, std::size_t>> roomFor;
+  // One painter paints every picture, so that what it works with keeps its room from one picture to the next.
+  std::vector<Slot> slots;  // Those past `used` are spare.
+  std::size_t used = 0;
   Transform screenToWindow, toWindow;
   Rect viewport;
   std::vector<Rect> windows;   // Where the current widget may draw.
   std::vector<Vertex> placed;  // Kept for its capacity.
   float alpha = 1;
-  Memo* recording = nullptr;  // The current widget's.
+  Memo* recording = nullptr;                        // The current widget's.
+  std::size_t emittedRuns = 0, emittedCorners = 0;  // How much of it is in the picture.
 };

@@ -56,9 +56,13 @@ void Visit(const Node& node, Sighting place, Role role, std::vector<Sighting>& s
 }  // namespace
 
 std::vector<Sighting> Survey(Role role) {
-  static std::vector<Sighting> found;  // Kept for its capacity.
-  found.clear();
+  // As many as the last survey of the role found: a scene that stays the same fills it without growing it.
+  static std::array<std::size_t, 4> lastCounts{};
+  std::size_t& lastCount = lastCounts.at(static_cast<std::size_t>(role));
+  std::vector<Sighting> found;
+  found.reserve(lastCount);
   Visit(Scene::root(), {.toScreen = CameraToScreen(false), .clip = {{0, 0}, Screen::size()}}, role, found);
+  lastCount = found.size();
 
   static std::vector<std::tuple<bool, int, int, float>> keys;
   keys.clear();
@@ -84,8 +88,20 @@ std::vector<Sighting> Survey(Role role) {
     std::iota(order.begin(), order.end(), std::size_t{0});
     if (!inOrder()) std::ranges::sort(order, before);
   }
-  std::vector<Sighting> sorted;
-  sorted.reserve(found.size());
-  for (const std::size_t index : order) sorted.push_back(found[index]);
-  return sorted;
+  // The sightings are put in that order where they are, a cycle of the order at a time, which touches no memory
+  // besides theirs.
+  static std::vector<bool> placed;
+  placed.assign(found.size(), false);
+  for (std::size_t start = 0; start < found.size(); ++start) {
+    if (placed[start] || order[start] == start) continue;
+    Sighting first = found[start];
+    std::size_t at = start;
+    for (std::size_t from = order[at]; from != start; at = from, from = order[at]) {
+      found[at] = found[from];
+      placed[at] = true;
+    }
+    found[at] = first;
+    placed[at] = true;
+  }
+  return found;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -53,9 +54,7 @@ protected:
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnFirstFrame() {}
-  virtual void OnPhysicsStep() {}
-  virtual void OnFrame() {}
-  virtual void OnAfterFrame() {}
+  // Then, each frame while it runs, OnPhysicsStep, OnFrame and OnAfterFrame (below).
   // Scene::IsUnloading() tells teardown from play.
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
@@ -70,6 +69,14 @@ private:
   friend class Node;
   friend class World;
 
+  // The steps of every frame. A class that leaves one as it is here has nothing to do in it, and the world passes its
+  // components over once they have taken it: each of these notes that it ran. They are private so that no override
+  // calls them, which would note that for a class that has the step.
+  enum FrameStep : std::uint8_t { kPhysicsStep = 1, kFrameStep = 2, kAfterFrameStep = 4 };
+  virtual void OnPhysicsStep() { idleSteps |= kPhysicsStep; }
+  virtual void OnFrame() { idleSteps |= kFrameStep; }
+  virtual void OnAfterFrame() { idleSteps |= kAfterFrameStep; }
+
   // Runs the creation, enable or disable step if one is due.
   void Reconcile();
   void Retire();
@@ -78,4 +85,5 @@ private:
   bool switchedOn = true;
   bool created = false, running = false, started = false, retired = false;
   bool hasRunTasks = false;
+  std::uint8_t idleSteps = 0;  // The frame steps that its class leaves empty, as far as they have run.
 };

@@ -17,7 +17,8 @@ enum class Layer { Inherited, Default, UI, Windows, Loading, Tutorial, Overlay }
 enum class Keep { Local, World };
 
 // An object of the scene. It owns its children and its components; everyone else holds a Ref.
-class Node final : public Object {
+// Its fields are laid out so that those that the walk over the scene reads each frame fill two cache lines.
+class alignas(64) Node final : public Object {
 public:
   explicit Node(std::string nodeName) : name(std::move(nodeName)) {}
   Node(const Node&) = delete;
@@ -25,8 +26,6 @@ public:
 
   // A new, empty, active node; without a parent, at the top of the scene.
   static Node& Create(std::string name, Node* parent = nullptr);
-
-  std::string name, tag;
 
   // Relative to the parent: y is up, a smaller z is nearer, and rotation is in degrees counter-clockwise.
   Vec3 position{0};
@@ -160,12 +159,15 @@ private:
   void AddHeld(const Counts& counts, int sign);
   void AddHeld(Component::Role role, int sign);
 
-  Node* above = nullptr;
-  std::vector<std::unique_ptr<Node>> ownedChildren;
-  std::vector<std::unique_ptr<Component>> ownedComponents;
   Counts held{};
   bool activeSelf = true, activeInHierarchy = false;
   bool kept = false;
+  Node* above = nullptr;
+  std::vector<std::unique_ptr<Node>> ownedChildren;
+  std::vector<std::unique_ptr<Component>> ownedComponents;
+
+public:
+  std::string name, tag;
 };
 
 // Destruction takes effect at the end of the frame. None of these minds an empty handle.

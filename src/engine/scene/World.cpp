@@ -62,9 +62,10 @@ void World::KeepAcrossLoads(Node& node) {
 void World::Enlist(Component& component) {
   enlisted.push_back(&component);
   unstarted.push_back(&component);
+  for (FrameStep* step : {&physicsStep, &frameStep, &afterFrameStep}) step->takers.push_back(&component);
 }
 
-// The lists grow under these loops; they shrink only in FinishDestruction.
+// The lists grow under these loops and shrink only once a loop is over.
 void World::RunFirstFrameSteps() {
   for (std::size_t i = 0; i < unstarted.size(); ++i) {
     Component& component = *unstarted[i];
@@ -78,6 +79,15 @@ void World::RunStep(Step step) {
     Component& component = *enlisted[i];
     if (component.running && component.started) Guarded([&] { (component.*step)(); });
   }
+}
+
+void World::RunFrameStep(FrameStep& frameStep) {
+  std::vector<Component*>& takers = frameStep.takers;
+  for (std::size_t i = 0; i < takers.size(); ++i) {
+    Component& component = *takers[i];
+    if (component.running && component.started) Guarded([&] { (component.*frameStep.step)(); });
+  }
+  std::erase_if(takers, [&](const Component* component) { return component->idleSteps & frameStep.idle; });
 }
 
 void World::NotifyYoungestFirst(Step step) {
@@ -135,5 +145,6 @@ void World::FinishDestruction() {
   const auto gone = [](const Component* component) { return !component->lifeline().alive(); };
   std::erase_if(enlisted, gone);
   std::erase_if(unstarted, gone);
+  for (FrameStep* step : {&physicsStep, &frameStep, &afterFrameStep}) std::erase_if(step->takers, gone);
   const auto freedHere = std::exchange(graveyard, {});
 }

@@ -13,10 +13,10 @@ public:
   Node& root() { return top; }
 
   void SwitchSceneIfAsked();
-  void RunPhysicsSteps() { RunStep(&Component::OnPhysicsStep); }
+  void RunPhysicsSteps() { RunFrameStep(physicsStep); }
   void RunFirstFrameSteps();
-  void RunFrameSteps() { RunStep(&Component::OnFrame); }
-  void RunAfterFrameSteps() { RunStep(&Component::OnAfterFrame); }
+  void RunFrameSteps() { RunFrameStep(frameStep); }
+  void RunAfterFrameSteps() { RunFrameStep(afterFrameStep); }
   void FinishDestruction();
 
   void Pause() { NotifyYoungestFirst(&Component::OnAppPause); }
@@ -38,13 +38,26 @@ public:
 private:
   using Step = void (Component::*)();
 
+  // One of the steps of every frame, and the components that may take it, in the order of their creation: those whose
+  // class leaves the step empty are dropped from it once they have run it. Only they are visited each frame, which
+  // spares the others' memory.
+  struct FrameStep {
+    Step step;
+    Component::FrameStep idle;
+    std::vector<Component*> takers;
+  };
+
   void RunStep(Step step);
+  static void RunFrameStep(FrameStep& frameStep);
   void NotifyYoungestFirst(Step step);
   void Unload(bool keptToo);
   static void Expire(Node& node);
 
   Node top{""};
   std::vector<Component*> enlisted, unstarted;
+  FrameStep physicsStep{&Component::OnPhysicsStep, Component::kPhysicsStep, {}};
+  FrameStep frameStep{&Component::OnFrame, Component::kFrameStep, {}};
+  FrameStep afterFrameStep{&Component::OnAfterFrame, Component::kAfterFrameStep, {}};
   std::vector<Ref<Node>> doomedNodes;
   std::vector<Ref<Component>> doomedComponents;
   std::vector<std::unique_ptr<Object>> graveyard;

@@ -230,7 +230,6 @@ Task MessageUI::SlideListTo(float y) {
 }
 
 void MessageUI::OnFrame() {
-  BaseUI::OnFrame();
   if (!scrollView || sliding) return;
   if (scrollView->IsDragging()) {
     // A drag moves the list only within its band; a jump of the pointer cannot carry it out of reach.
