@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/Event.h"
+#include "engine/scene/ScenePool.h"
 #include "engine/tasks/Task.h"
 
 class FieldList;
@@ -20,6 +21,9 @@ public:
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+
+  static void* operator new(std::size_t size) { return ScenePool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { ScenePool::Free(block, size); }
 
   Node& node() const { return *host; }
 

@@ -17,12 +17,16 @@ enum class Layer { Inherited, Default, UI, Windows, Loading, Tutorial, Overlay }
 enum class Keep { Local, World };
 
 // An object of the scene. It owns its children and its components; everyone else holds a Ref.
-// Its fields are laid out so that those that the walk over the scene reads each frame fill two cache lines.
-class alignas(64) Node final : public Object {
+// Its fields are laid out so that those that the walk over the scene reads each frame fill two cache lines of its
+// block in the scene's pool.
+class Node final : public Object {
 public:
   explicit Node(std::string nodeName) : name(std::move(nodeName)) {}
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
+
+  static void* operator new(std::size_t size) { return ScenePool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { ScenePool::Free(block, size); }
 
   // A new, empty, active node; without a parent, at the top of the scene.
   static Node& Create(std::string name, Node* parent = nullptr);

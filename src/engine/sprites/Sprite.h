@@ -6,7 +6,7 @@
 
 // Shows a picture: a sprite of an atlas, a backdrop or a download. A sprite with nine-slice insets keeps its borders
 // at any size; given only a width or a height, any other keeps its shape.
-class alignas(64) Sprite : public Widget {
+class Sprite : public Widget {
 public:
   void Fields(FieldList& fields) override;
   // Final, as what it paints is remembered from its own fields alone.
@@ -42,7 +42,7 @@ private:
     bool operator==(const Inputs&) const = default;
   };
 
-  // What painting reads each frame comes first, and fills five cache lines.
+  // What painting reads each frame comes first, and fills five cache lines of its block in the scene's pool.
   mutable Sprites::Frame shown;
   mutable bool lookedUp = false;
   mutable std::optional<Inputs> paintedFrom;

@@ -1,0 +1,77 @@
+#include "engine/scene/ScenePool.h"
+
+#include <sys/mman.h>
+
+#include <array>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LINDWOOD_POOLED 0
+#endif
+#endif
+#ifndef LINDWOOD_POOLED
+#define LINDWOOD_POOLED 1
+#endif
+
+constexpr std::size_t kLine = 64;
+constexpr std::size_t kLargest = 4096;  // Larger objects are rare: a few managers and windows.
+constexpr std::size_t kPiece = std::size_t{2} << 20;
+
+struct Freed {
+  Freed* next;
+};
+
+// Nodes and components are made and destroyed on the main thread alone.
+class Pool {
+public:
+  void* Allocate(std::size_t size) {
+    const std::size_t lines = LinesOf(size);
+    if (Freed* reused = freed[lines]) {
+      freed[lines] = reused->next;
+      return reused;
+    }
+    const std::size_t bytes = lines * kLine;
+    if (static_cast<std::size_t>(end - next) < bytes) {
+      next = static_cast<char*>(std::aligned_alloc(kPiece, kPiece));
+      if (!next) throw std::bad_alloc();
+      end = next + kPiece;
+      madvise(next, kPiece, MADV_HUGEPAGE);  // A request: without huge pages, the blocks still sit together.
+    }
+    return std::exchange(next, next + bytes);
+  }
+
+  void Free(void* block, std::size_t size) noexcept {
+    const std::size_t lines = LinesOf(size);
+    freed[lines] = new (block) Freed{freed[lines]};
+  }
+
+private:
+  static std::size_t LinesOf(std::size_t size) { return (size + kLine - 1) / kLine; }
+
+  std::array<Freed*, kLargest / kLine + 1> freed{};
+  char *next = nullptr, *end = nullptr;
+};
+
+// Never destroyed: objects may be given back while the program ends.
+Pool& ThePool() {
+  static Pool& pool = *new Pool;
+  return pool;
+}
+
+}  // namespace
+
+void* ScenePool::Allocate(std::size_t size) {
+  if (!LINDWOOD_POOLED || size > kLargest) return ::operator new(size, std::align_val_t{kLine});
+  return ThePool().Allocate(size);
+}
+
+void ScenePool::Free(void* block, std::size_t size) noexcept {
+  if (!block) return;
+  if (!LINDWOOD_POOLED || size > kLargest) return ::operator delete(block, size, std::align_val_t{kLine});
+  ThePool().Free(block, size);
+}

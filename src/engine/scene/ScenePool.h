@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+
+// Where nodes and components live: together, in pieces of two megabytes that the system may back with huge pages.
+// Each frame walks the scene and runs its components, and objects spread across the heap cost that walk a miss in the
+// address cache for nearly every one of them; here a scene's objects share a few pages.
+// Blocks are multiples of 64 bytes, aligned to 64, so that an object starts on a cache line. A block that is given
+// back goes to the next object of its size; larger objects come from the general heap. Built with the address
+// sanitiser, everything comes from the general heap, where it can see a use after free.
+namespace ScenePool {
+
+void* Allocate(std::size_t size);
+void Free(void* block, std::size_t size) noexcept;
+
+}  // namespace ScenePool
