@@ -138,7 +138,7 @@ void Painter::Fill(const Page& page, const Quad& quad, const Rect& uv, Color bot
     return;
   }
   recording->corners.insert(recording->corners.end(), corners.begin(), corners.end());
-  std::vector<Memo::Run>& runs = recording->runs;
+  auto& runs = recording->runs;
   if (runs.empty() || runs.back().page != page || emittedRuns == runs.size()) {
     runs.push_back({page, 1, bounds});
   } else {

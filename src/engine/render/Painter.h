@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/scene/ScenePool.h"
 #include "platform/Picture.h"
 
 struct Sighting;
@@ -34,8 +35,8 @@ public:
     };
     Transform toWindow;
     float alpha = 0;
-    std::vector<Vertex> corners;  // Four for each quad, in the order of the runs.
-    std::vector<Run> runs;
+    std::vector<Vertex, ScenePool::Allocator<Vertex>> corners;  // Four for each quad, in the order of the runs.
+    std::vector<Run, ScenePool::Allocator<Run>> runs;
     bool whole = false;  // Every shape that the widget painted is among the quads.
   };
   // Repeats the memo's quads and answers true if the widget's own inputs are the same as when it was made and the

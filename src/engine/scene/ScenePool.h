@@ -13,4 +13,18 @@ namespace ScenePool {
 void* Allocate(std::size_t size);
 void Free(void* block, std::size_t size) noexcept;
 
+// For the lists that components keep and read each frame, so that these lie beside them.
+template <class T>
+struct Allocator {
+  using value_type = T;
+
+  Allocator() = default;
+  template <class U>
+  Allocator(const Allocator<U>&) {}
+
+  T* allocate(std::size_t count) { return static_cast<T*>(Allocate(count * sizeof(T))); }
+  void deallocate(T* block, std::size_t count) noexcept { Free(block, count * sizeof(T)); }
+  bool operator==(const Allocator&) const = default;
+};
+
 }  // namespace ScenePool
