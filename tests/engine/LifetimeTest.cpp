@@ -2,6 +2,7 @@
 #include "engine/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScenePool.h"
 #include "engine/templates/Fields.h"
 #include "support/Fixtures.h"
 
@@ -227,6 +228,28 @@ TEST_F(Lifetime, ReparentingKeepsLocalOrWorldValues) {
   child.SetParent(&flat, Keep::World);
   EXPECT_NEAR(glm::distance(Vec2(child.position), Vec2(3, 0)), 0, 1e-4);
   EXPECT_THROW(flat.SetParent(&child), Error);
+}
+
+// Nodes and components come from a pool of their own: a block starts on a cache line, is not shared, and is handed
+// out again once it is given back.
+TEST(ScenePoolTest, GivesLinesOfTheirOwnAndTakesThemBack) {
+  std::vector<std::pair<char*, std::size_t>> blocks;
+  for (const std::size_t size : {1, 64, 65, 200, 384, 4096, 4097, 100000}) {
+    char* block = static_cast<char*>(ScenePool::Allocate(size));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 64, 0u) << size;
+    std::fill_n(block, size, static_cast<char>(size));
+    blocks.emplace_back(block, size);
+  }
+  for (const auto& [block, size] : blocks) {
+    EXPECT_TRUE(std::all_of(block, block + size, [&](char byte) { return byte == static_cast<char>(size); })) << size;
+  }
+  Node* node = new Node("pooled");
+  char* const place = reinterpret_cast<char*>(node);
+  delete node;
+  Node* again = new Node("again");
+  if (ScenePool::kPooled) EXPECT_EQ(reinterpret_cast<char*>(again), place);  // The sanitiser's heap holds it back.
+  delete again;
+  for (const auto& [block, size] : blocks) ScenePool::Free(block, size);
 }
 
 }  // namespace

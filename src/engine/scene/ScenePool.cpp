@@ -2,21 +2,13 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <new>
 #include <utility>
 
 namespace {
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LINDWOOD_POOLED 0
-#endif
-#endif
-#ifndef LINDWOOD_POOLED
-#define LINDWOOD_POOLED 1
-#endif
 
 constexpr std::size_t kLine = 64;
 constexpr std::size_t kLargest = 4096;  // Larger objects are rare: a few managers and windows.
@@ -51,7 +43,8 @@ public:
   }
 
 private:
-  static std::size_t LinesOf(std::size_t size) { return (size + kLine - 1) / kLine; }
+  // Every object takes a line at least, so that no two share an address.
+  static std::size_t LinesOf(std::size_t size) { return std::max<std::size_t>((size + kLine - 1) / kLine, 1); }
 
   std::array<Freed*, kLargest / kLine + 1> freed{};
   char *next = nullptr, *end = nullptr;
@@ -66,12 +59,12 @@ Pool& ThePool() {
 }  // namespace
 
 void* ScenePool::Allocate(std::size_t size) {
-  if (!LINDWOOD_POOLED || size > kLargest) return ::operator new(size, std::align_val_t{kLine});
+  if (!kPooled || size > kLargest) return ::operator new(size, std::align_val_t{kLine});
   return ThePool().Allocate(size);
 }
 
 void ScenePool::Free(void* block, std::size_t size) noexcept {
   if (!block) return;
-  if (!LINDWOOD_POOLED || size > kLargest) return ::operator delete(block, size, std::align_val_t{kLine});
+  if (!kPooled || size > kLargest) return ::operator delete(block, size, std::align_val_t{kLine});
   ThePool().Free(block, size);
 }

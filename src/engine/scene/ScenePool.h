@@ -10,6 +10,17 @@
 // sanitiser, everything comes from the general heap, where it can see a use after free.
 namespace ScenePool {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LINDWOOD_SCENE_POOL_OFF
+#endif
+#endif
+#ifdef LINDWOOD_SCENE_POOL_OFF
+inline constexpr bool kPooled = false;
+#else
+inline constexpr bool kPooled = true;
+#endif
+
 void* Allocate(std::size_t size);
 void Free(void* block, std::size_t size) noexcept;
 
