@@ -102,6 +102,12 @@ TEST_F(Painting, AWidgetIsPaintedWhereverItComesIntoTheScene) {
   later.position.x = -400;
   shade(later, 20, Color(1, 1, 0, 1));
   EXPECT_EQ(ColorAt(0, 0), "ffff00") << "in a branch emptied before";
+  Node& shared = Node::Create("Shared", &root);
+  const Ref<Component> before = shared.Add<Component>();
+  shade(shared, 60, Color(0, 1, 1, 1));
+  EXPECT_EQ(ColorAt(0, 0), "00ffff") << "after another component";
+  DestroyNow(before);
+  EXPECT_EQ(ColorAt(0, 0), "00ffff") << "once a component before it is gone";
 
   Service<Resources>().Mount(std::make_shared<Bundle>(
       Bundle::Assets{{"templates/Scenes/Shaded.xml",

@@ -35,14 +35,17 @@ void Visit(const Node& node, Sighting place, Role role, std::vector<Sighting>& s
   if (node.ownLayer != Layer::Inherited) place.layer = node.ownLayer;
 
   // A collider lies at the depth of its node's widget.
+  // The node tells its components' roles, so that only those that are sought are reached.
+  const auto& components = node.componentList();
   int nodeDepth = 0;
-  for (const auto& component : node.componentList()) {
-    const Role own = component->role();
-    if (own == Role::Panel) EnterPanel(static_cast<Panel&>(*component), place);
-    if (own == Role::Widget) nodeDepth = static_cast<Widget&>(*component).depth;
+  for (std::size_t index = 0; index < components.size(); ++index) {
+    const Role own = node.RoleAt(index);
+    if (own == Role::Panel) EnterPanel(static_cast<Panel&>(*components[index]), place);
+    if (own == Role::Widget) nodeDepth = static_cast<Widget&>(*components[index]).depth;
   }
-  for (const auto& component : node.componentList()) {
-    if (!component->IsActiveAndEnabled() || component->role() != role) continue;
+  for (std::size_t index = 0; index < components.size(); ++index) {
+    const auto& component = components[index];
+    if (node.RoleAt(index) != role || !component->IsActiveAndEnabled()) continue;
     place.component = component.get();
     place.depth = role == Role::Widget ? static_cast<Widget&>(*component).depth : nodeDepth;
     sightings.push_back(place);

@@ -143,6 +143,7 @@ std::unique_ptr<Node> Node::Detach() {
 Component& Node::Attach(std::unique_ptr<Component> component) {
   Component& attached = *ownedComponents.emplace_back(std::move(component));
   attached.host = this;
+  KeepRoles();
   AddHeld(attached.role(), 1);
   attached.Reconcile();
   return attached;
@@ -174,4 +175,11 @@ std::string TypeName(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                          std::free);
   return name ? name.get() : type.name();
+}
+
+void Node::KeepRoles() {
+  static_assert(static_cast<int>(Component::Role::Collider) < 4, "two bits hold a role");
+  roles = 0;
+  for (std::size_t index = 0; index < std::min(ownedComponents.size(), kRolesKept); ++index)
+    roles |= static_cast<std::uint32_t>(ownedComponents[index]->role()) << (2 * index);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 #include "engine/scene/Component.h"
 
 // The input layers, which are also the back-to-front order of world objects.
-enum class Layer { Inherited, Default, UI, Windows, Loading, Tutorial, Overlay };
+enum class Layer : std::uint8_t { Inherited, Default, UI, Windows, Loading, Tutorial, Overlay };
 
 // What stays the same when a node changes parent.
 enum class Keep { Local, World };
@@ -143,6 +144,11 @@ public:
 
   // How many components of that role this node and its descendants hold, active or not.
   int Holding(Component::Role role) const { return held[static_cast<std::size_t>(role)]; }
+  // The role of its component at `index`, told for the first few from the node itself, without reaching the
+  // component.
+  Component::Role RoleAt(std::size_t index) const {
+    return index < kRolesKept ? static_cast<Component::Role>(roles >> (2 * index) & 3) : ownedComponents[index]->role();
+  }
 
   // For the engine: the owned lists themselves, which steps and handlers may change under a loop.
   const std::vector<std::unique_ptr<Node>>& childList() const { return ownedChildren; }
@@ -163,9 +169,13 @@ private:
   void AddHeld(const Counts& counts, int sign);
   void AddHeld(Component::Role role, int sign);
 
-  Counts held{};
+  void KeepRoles();
+
+  static constexpr std::size_t kRolesKept = 16;
   bool activeSelf = true, activeInHierarchy = false;
   bool kept = false;
+  Counts held{};
+  std::uint32_t roles = 0;  // Those of its first components, two bits each.
   Node* above = nullptr;
   std::vector<std::unique_ptr<Node>> ownedChildren;
   std::vector<std::unique_ptr<Component>> ownedComponents;

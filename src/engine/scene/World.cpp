@@ -134,6 +134,7 @@ void World::DestroyNow(Component& component) {
   const auto slot = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
   graveyard.push_back(std::move(*slot));
   siblings.erase(slot);
+  component.host->KeepRoles();
 }
 
 void World::FinishDestruction() {
