@@ -18,7 +18,8 @@ struct Freed {
   Freed* next;
 };
 
-// Nodes and components are made and destroyed on the main thread alone.
+// Nodes and components are made and destroyed by the engine, which runs on one thread at a time (at the start a
+// thread of its own, then the main thread), so the pool needs no lock.
 class Pool {
 public:
   void* Allocate(std::size_t size) {
