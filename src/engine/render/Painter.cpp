@@ -22,6 +22,11 @@ Rect Rounded(const Rect& box) { return {glm::round(box.min), glm::round(box.max)
 
 constexpr int kQuadIndices[] = {0, 1, 2, 2, 1, 3};
 
+Rect BoundsOfQuad(std::span<const Vertex, 4> corners) {
+  const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[3].position;
+  return {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+}
+
 bool SamePlace(const Transform& a, const Transform& b) {
   return a.right == b.right && a.up == b.up && a.origin == b.origin && a.depthScale == b.depthScale;
 }
@@ -131,8 +136,7 @@ void Painter::Fill(const Page& page, const Quad& quad, const Rect& uv, Color bot
                                        {toWindow.Apply(quad[1]), low, uv.max},
                                        {toWindow.Apply(quad[2]), high, uv.min},
                                        {toWindow.Apply(quad[3]), high, {uv.max.x, uv.min.y}}}};
-  const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[3].position;
-  const Rect bounds{glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+  const Rect bounds = BoundsOfQuad(corners);
   if (!recording) {
     EmitQuads(page, corners, bounds);
     return;
@@ -193,9 +197,8 @@ void Painter::EmitQuads(const Page& page, std::span<const Vertex> corners, const
       continue;
     }
     for (std::size_t at = 0; at < corners.size(); at += 4) {
-      const std::span<const Vertex> quad = corners.subspan(at, 4);
-      const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
-      const Rect own{glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+      const std::span<const Vertex, 4> quad = corners.subspan(at).first<4>();
+      const Rect own = BoundsOfQuad(quad);
       const Rect cut = own.Intersection(window);
       if (!cut.empty()) append(SlotFor(page, cut == own ? viewport : window, cut), quad);
     }
