@@ -48,7 +48,8 @@ FrameObject QVTween::GetObjectOnFrame(int frameIndex) const {
 LayerObject::LayerObject(MovieClipLayer& owner) : layer(owner), parent(owner.parent.parentObj) {}
 
 void LayerObject::Update(const Frame& frame, const FrameObject& obj) {
-  alpha = obj.colorTransform.colorAlphaPercent / 100;
+  // A clip that stays on a frame shows it again each step: what is the same already is left as it is, unwritten.
+  if (const float own = obj.colorTransform.colorAlphaPercent / 100; own != alpha) alpha = own;
   Refresh();
   if (std::exchange(currentFrame, frame.index) == frame.index) return;
   frameObject = &obj;
@@ -98,15 +99,17 @@ void LayerObject::SetTransform(const FrameObject& placement) {
 }
 
 void LayerObject::Refresh() {
-  if (mc) mc->sortingOrder = layer.parent.sortingOrder;
+  const int order = layer.parent.sortingOrder;
+  if (mc && mc->sortingOrder != order) mc->sortingOrder = order;
   if (!sprite) return;
-  sprite->depth = layer.parent.sortingOrder;
-  sprite->color.a = alpha;
-  for (Ref<LayerObject> host = parent; host; host = host->parent) sprite->color.a *= host->alpha;
+  if (sprite->depth != order) sprite->depth = order;
+  float opacity = alpha;
+  for (Ref<LayerObject> host = parent; host; host = host->parent) opacity *= host->alpha;
+  if (sprite->color.a != opacity) sprite->color.a = opacity;
 }
 
 void LayerObject::SetShown(bool shown) {
-  if (go) go->SetActive(shown);
+  if (go && go->IsActive() != shown) go->SetActive(shown);
 }
 
 void MovieClipLayer::GotoFrame(int frameIndex) {

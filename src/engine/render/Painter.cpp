@@ -36,7 +36,14 @@ bool SamePlace(const Transform& a, const Transform& b) {
 Picture Painter::PaintScene() {
   static Painter painter;
   painter.Begin();
-  for (const Sighting& sighting : Survey(Component::Role::Widget)) {
+  const std::vector<Sighting> sightings = Survey(Component::Role::Widget);
+  for (std::size_t at = 0; at < sightings.size(); ++at) {
+    // Widgets lie apart, and the one a few places ahead is asked for while this one paints; the next, which has come
+    // by now, asks for what it will read besides.
+    constexpr std::size_t kAhead = 3, kWidgetBytes = 320;
+    if (at + kAhead < sightings.size()) ScenePool::Prefetch(sightings[at + kAhead].component, kWidgetBytes);
+    if (at + 1 < sightings.size()) static_cast<const Widget&>(*sightings[at + 1].component).Prefetch();
+    const Sighting& sighting = sightings[at];
     if (sighting.clip.empty()) continue;
     painter.MoveTo(sighting);
     bool painted = false;

@@ -38,6 +38,13 @@ public:
     std::vector<Vertex, ScenePool::Allocator<Vertex>> corners;  // Four for each quad, in the order of the runs.
     std::vector<Run, ScenePool::Allocator<Run>> runs;
     bool whole = false;  // Every shape that the widget painted is among the quads.
+
+    // Asks for the lists that a repeat reads: the runs and the first of the corners, which lead the way for the rest.
+    void Prefetch() const {
+      constexpr std::size_t kLeadingCorners = 4 * 64 / sizeof(Vertex);
+      ScenePool::Prefetch(runs.data(), runs.size() * sizeof(Run));
+      ScenePool::Prefetch(corners.data(), std::min(corners.size(), kLeadingCorners) * sizeof(Vertex));
+    }
   };
   // Repeats the memo's quads and answers true if the widget's own inputs are the same as when it was made and the
   // widget is where it was then. Otherwise answers false, and the memo takes what the widget fills from now on.

@@ -29,6 +29,8 @@ void EnterPanel(const Panel& panel, Sighting& place) {
 
 void Visit(const Node& node, Sighting place, Role role, std::vector<Sighting>& sightings) {
   constexpr float kInvisible = 0.002f;
+  // The children are asked for together, while this node is looked at, rather than each in turn when it is reached.
+  for (const auto& child : node.childList()) ScenePool::Prefetch(child.get(), sizeof(Node));
   place.alpha *= node.alpha;
   if (place.alpha < kInvisible) return;
   place.toScreen = place.toScreen * node.toParent();
@@ -49,6 +51,11 @@ void Visit(const Node& node, Sighting place, Role role, std::vector<Sighting>& s
     place.component = component.get();
     place.depth = role == Role::Widget ? static_cast<Widget&>(*component).depth : nodeDepth;
     sightings.push_back(place);
+  }
+  // By now the children have come, and the lists that each will be asked for first go ahead of the walk.
+  for (const auto& child : node.childList()) {
+    ScenePool::Prefetch(child->componentList().data(), 64);
+    ScenePool::Prefetch(child->childList().data(), 64);
   }
   for (const auto& child : node.childList()) {
     // A branch that holds nothing of the kind sought is passed over whole.

@@ -24,6 +24,13 @@ inline constexpr bool kPooled = true;
 void* Allocate(std::size_t size);
 void Free(void* block, std::size_t size) noexcept;
 
+// Asks for the lines of an object ahead of their use, so that their misses overlap with other work where they would
+// otherwise come one after the other. It never faults, wherever it points.
+inline void Prefetch(const void* object, std::size_t bytes) {
+  const char* line = static_cast<const char*>(object);
+  for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(line + at);
+}
+
 // For the lists that components keep and read each frame, so that these lie beside them.
 template <class T>
 struct Allocator {

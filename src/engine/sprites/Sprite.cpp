@@ -72,6 +72,11 @@ void Sprite::Paint(Painter& painter) const {
   }
 }
 
+void Sprite::Prefetch() const {
+  if (shown) __builtin_prefetch(shown.get());
+  memo.Prefetch();
+}
+
 void Sprite::PaintSlices(Painter& painter, const Rect& area) const {
   // Borders that do not fit shrink together, so that corners stay round.
   const Vec2 room = area.size() / glm::max(shown->insetLow + shown->insetHigh, Vec2(1));

@@ -11,6 +11,7 @@ public:
   void Fields(FieldList& fields) override;
   // Final, as what it paints is remembered from its own fields alone.
   void Paint(Painter& painter) const final;
+  void Prefetch() const final;
 
   const std::string& spriteName() const { return name; }
   // An empty name shows nothing. So does an unknown one, and that is logged as an error.

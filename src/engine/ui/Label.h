@@ -17,6 +17,7 @@ public:
   void Fields(FieldList& fields) override;
   // Final, as what it paints is remembered from its own fields alone.
   void Paint(Painter& painter) const final;
+  void Prefetch() const final { memo.Prefetch(); }
 
   // The text of `key`, looked up whenever it is asked for, until a text is set.
   std::string text() const;

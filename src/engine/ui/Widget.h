@@ -31,6 +31,8 @@ public:
   float height() const { return Measure().y; }
 
   virtual void Paint(Painter&) const {}
+  // Asks for what painting will read outside the widget's own block, a moment before it is painted.
+  virtual void Prefetch() const {}
 
   Vec2 size{0};                // An axis that is 0 follows the content.
   std::optional<Pivot> pivot;  // The point that sits on the node; by default the content's own.
