@@ -33,7 +33,12 @@ private:
   // for the last, so that it reported uses after free that cannot happen wherever a handle outlived a copy.
   void Release() noexcept;
 
+  // States come from a store of their own, where those of objects made together lie side by side: a frame checks
+  // hundreds of handles, and from the general heap each state would cost it a cache line of its own.
   struct State {
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
+
     int holders = 1;
     bool alive = true;
   };

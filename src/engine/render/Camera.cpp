@@ -4,7 +4,6 @@
 #include "engine/input/Collider.h"
 #include "engine/render/Survey.h"
 #include "engine/templates/Fields.h"
-#include "engine/ui/Panel.h"
 
 REGISTER_COMPONENT(WorldCamera);
 REGISTER_COMPONENT(UICamera);
@@ -32,10 +31,12 @@ Transform CameraToScreen(bool interface) {
   return interface || !WorldCamera::current ? UICamera::toScreen() : WorldCamera::current->toScreen();
 }
 
-Transform NodeToScreen(const Node& node) { return CameraToScreen(node.FindAbove<Panel>()) * node.toWorld(); }
+Transform NodeToScreen(const Node& node) {
+  return CameraToScreen(node.HasRoleAbove(Component::Role::Panel)) * node.toWorld();
+}
 
 Vec2 ScreenPointOf(const Node& node) { return NodeToScreen(node).origin; }
 
 Vec2 ScreenToWorldOf(const Node& node, Vec2 screenPoint) {
-  return CameraToScreen(node.FindAbove<Panel>()).Inverse().Apply(screenPoint);
+  return CameraToScreen(node.HasRoleAbove(Component::Role::Panel)).Inverse().Apply(screenPoint);
 }

@@ -177,6 +177,15 @@ std::string TypeName(const std::type_info& type) {
   return name ? name.get() : type.name();
 }
 
+bool Node::HasRoleAbove(Component::Role role) const {
+  for (const Node* node = this; node; node = node->above) {
+    for (std::size_t index = 0; index < node->ownedComponents.size(); ++index) {
+      if (node->RoleAt(index) == role) return true;
+    }
+  }
+  return false;
+}
+
 void Node::KeepRoles() {
   static_assert(static_cast<int>(Component::Role::Collider) < 4, "two bits hold a role");
   roles = 0;

@@ -150,6 +150,10 @@ public:
     return index < kRolesKept ? static_cast<Component::Role>(roles >> (2 * index) & 3) : ownedComponents[index]->role();
   }
 
+  // Whether this node or one above it has a component of that role, told by the nodes without reaching the
+  // components: a panel above, say, puts a node in the interface.
+  bool HasRoleAbove(Component::Role role) const;
+
   // For the engine: the owned lists themselves, which steps and handlers may change under a loop.
   const std::vector<std::unique_ptr<Node>>& childList() const { return ownedChildren; }
   const std::vector<std::unique_ptr<Component>>& componentList() const { return ownedComponents; }

@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/templates/Fields.h"
-#include "engine/ui/Panel.h"
 
 REGISTER_COMPONENT(Grid);
 REGISTER_COMPONENT(Table);
@@ -17,7 +16,7 @@ namespace {
 
 // The screen in the space of a node's position.
 Rect ScreenBeside(const Node& node) {
-  const Transform toWorld = CameraToScreen(node.FindAbove<Panel>()).Inverse();
+  const Transform toWorld = CameraToScreen(node.HasRoleAbove(Component::Role::Panel)).Inverse();
   const Rect world{toWorld.Apply(Vec2(0)), toWorld.Apply(Screen::size())};
   return node.parent() ? node.parent()->toWorld().Inverse().Apply(world) : world;
 }
