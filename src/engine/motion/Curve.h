@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Math.h"
+#include "engine/scene/ScenePool.h"
 
 // A smooth function through key points (time, value). It never swings past a key point, so a curve overshoots only
 // where its points say so; two points give a straight line. Outside its points it is level.
@@ -28,8 +29,14 @@ public:
   float operator()(float time) const;
 
 private:
-  Curve(float startSlope, float endSlope) : points{{0, 0}, {1, 1}}, slopes{startSlope, endSlope} {}
+  // A key point and the curve's slope through it.
+  struct Key {
+    Vec2 point;
+    float slope = 0;
+  };
 
-  std::vector<Vec2> points;
-  std::vector<float> slopes;
+  Curve(float startSlope, float endSlope) : keys{{{0, 0}, startSlope}, {{1, 1}, endSlope}} {}
+
+  // In one list, from the scene's pool: every running tween reads its curve each frame.
+  std::vector<Key, ScenePool::Allocator<Key>> keys;
 };
