@@ -180,8 +180,8 @@ void Painter::Emit(const Page& page, std::span<const Vertex> vertices, std::span
     // What its clip does not cut can share a batch with everything else.
     Slot& slot = SlotFor(page, seen == bounds ? viewport : clip, seen);
     const int first = static_cast<int>(slot.vertices.size());
-    std::ranges::copy(vertices, slot.vertices.Extend(vertices.size()));
-    std::ranges::transform(indices, slot.indices.Extend(indices.size()), [first](int index) { return first + index; });
+    slot.vertices.Append(vertices);
+    for (const int index : indices) slot.indices.Append(first + index);
   }
 }
 
@@ -190,10 +190,9 @@ void Painter::Emit(const Page& page, std::span<const Vertex> vertices, std::span
 void Painter::EmitQuads(const Page& page, std::span<const Vertex> corners, const Rect& bounds) {
   const auto append = [](Slot& slot, std::span<const Vertex> quads) {
     const int first = static_cast<int>(slot.vertices.size()), last = first + static_cast<int>(quads.size());
-    std::ranges::copy(quads, slot.vertices.Extend(quads.size()));
-    int* index = slot.indices.Extend(quads.size() / 4 * std::size(kQuadIndices));
+    slot.vertices.Append(quads);
     for (int corner = first; corner < last; corner += 4) {
-      for (const int offset : kQuadIndices) *index++ = corner + offset;
+      for (const int offset : kQuadIndices) slot.indices.Append(corner + offset);
     }
   };
   for (const Rect& window : windows) {

@@ -56,31 +56,27 @@ public:
   void Triangles(const Page& page, std::span<const Vertex> vertices, std::span<const int> indices, const Rect& within);
 
 private:
-  // Values that are only ever appended, to a vector that is sized ahead and cut to what was written when it is taken:
-  // appending costs a copy, where the vector's own inserts copy vertices one by one along their general paths.
+  // Values that are only ever appended, to a vector that has room ahead for as many as it held when last taken, so
+  // that a picture like the last fills its batches without growing them; nothing is written twice.
   template <class T>
   class Pile {
   public:
-    std::size_t size() const { return count; }
-    // Room for `more` values at the end, for the caller to write.
-    T* Extend(std::size_t more) {
-      if (count + more > list.size()) list.resize(std::max(count + more, 2 * list.size()));
-      return list.data() + std::exchange(count, count + more);
-    }
+    std::size_t size() const { return list.size(); }
+    void Append(std::span<const T> values) { list.insert(list.end(), values.begin(), values.end()); }
+    void Append(T value) { list.push_back(value); }
     // Empty, with room for as many values as it held when it was last taken.
     void Restart() {
-      list.resize(lastCount);
-      count = 0;
+      list.clear();
+      list.reserve(lastCount);
     }
     std::vector<T> Take() {
-      list.resize(count);
-      lastCount = std::exchange(count, 0);
+      lastCount = list.size();
       return std::exchange(list, {});
     }
 
   private:
     std::vector<T> list;
-    std::size_t count = 0, lastCount = 0;
+    std::size_t lastCount = 0;
   };
   // A batch as shapes are joined to it: its page and clip, the box around what it draws, how many boxes around its
   // parts it has, and what it draws.
