@@ -29,8 +29,12 @@ void Reach(std::initializer_list<const char*> commands) {
 }
 
 // A second on the screen: its letters are drawn and its pages known, as they are once the window shows it.
+// It goes around TickAndPaint, whose calls are what a count of instructions under callgrind takes in.
 void Settle() {
-  for (int frame = 0; frame < 60; ++frame) TickAndPaint(Game());
+  for (int frame = 0; frame < 60; ++frame) {
+    Game().Tick();
+    benchmark::DoNotOptimize(Game().engine().Paint());
+  }
 }
 
 void StillScreen(benchmark::State& state) {

@@ -36,7 +36,8 @@ bool SamePlace(const Transform& a, const Transform& b) {
 Picture Painter::PaintScene() {
   static Painter painter;
   painter.Begin();
-  const std::vector<Sighting> sightings = Survey(Component::Role::Widget);
+  std::vector<Sighting>& sightings = painter.sightings;
+  Survey(Component::Role::Widget, sightings);
   for (std::size_t at = 0; at < sightings.size(); ++at) {
     // Widgets lie apart, and the one a few places ahead is asked for while this one paints; the next, which has come
     // by now, asks for what it will read besides.

@@ -103,8 +103,9 @@ private:
   std::size_t used = 0;
   Transform screenToWindow, toWindow;
   Rect viewport;
-  std::vector<Rect> windows;   // Where the current widget may draw.
-  std::vector<Vertex> placed;  // Kept for its capacity.
+  std::vector<Rect> windows;        // Where the current widget may draw.
+  std::vector<Vertex> placed;       // Kept for its capacity,
+  std::vector<Sighting> sightings;  // as this is.
   float alpha = 1;
   Memo* recording = nullptr;                        // The current widget's.
   std::size_t emittedRuns = 0, emittedCorners = 0;  // How much of it is in the picture.

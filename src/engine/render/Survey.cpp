@@ -71,8 +71,14 @@ std::vector<Sighting> Survey(Role role) {
   std::size_t& lastCount = lastCounts.at(static_cast<std::size_t>(role));
   std::vector<Sighting> found;
   found.reserve(lastCount);
-  Visit(Scene::root(), {.toScreen = CameraToScreen(false), .clip = {{0, 0}, Screen::size()}}, role, found);
+  Survey(role, found);
   lastCount = found.size();
+  return found;
+}
+
+void Survey(Role role, std::vector<Sighting>& found) {
+  found.clear();
+  Visit(Scene::root(), {.toScreen = CameraToScreen(false), .clip = {{0, 0}, Screen::size()}}, role, found);
 
   static std::vector<std::tuple<bool, int, int, float>> keys;
   keys.clear();
@@ -113,5 +119,4 @@ std::vector<Sighting> Survey(Role role) {
     found[at] = first;
     placed[at] = true;
   }
-  return found;
 }

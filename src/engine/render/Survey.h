@@ -20,3 +20,5 @@ struct Sighting {
 // The active widgets or colliders that are not faded away, back to front. The world comes first, by layer, depth and
 // z; then the interface, by panel depth and depth; and where those are equal, in the order of the tree.
 std::vector<Sighting> Survey(Component::Role role);
+// The same, into a list that the caller keeps from one frame to the next, so that its room is reused.
+void Survey(Component::Role role, std::vector<Sighting>& found);
