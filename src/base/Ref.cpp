@@ -8,14 +8,20 @@
 
 namespace {
 
+// Built with the address sanitiser, states come from the general heap, where it can see one used after it was freed.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define LINDWOOD_STATES_FROM_HEAP  // Where the sanitiser can see a state used after it was freed.
+#define LINDWOOD_STATES_FROM_HEAP
 #endif
+#endif
+#ifdef LINDWOOD_STATES_FROM_HEAP
+constexpr bool kStored = false;
+#else
+constexpr bool kStored = true;
 #endif
 
 // Blocks of the size of a state, in pieces of a page that are never given back; a freed block goes to the next state.
-// Objects are made on more than one thread, so the store takes turns.
+// The start makes objects on a thread of its own, beside the main thread, so the store takes turns.
 class StateStore {
 public:
   static constexpr std::size_t kBlock = 8, kPiece = 4096;
@@ -56,21 +62,14 @@ StateStore& TheStore() {
 
 }  // namespace
 
-void* Lifeline::State::operator new([[maybe_unused]] std::size_t size) {
-#ifdef LINDWOOD_STATES_FROM_HEAP
-  return ::operator new(size);
-#else
+void* Lifeline::State::operator new(std::size_t size) {
   static_assert(sizeof(State) <= StateStore::kBlock && alignof(State) <= StateStore::kBlock);
-  return TheStore().Allocate();
-#endif
+  return kStored ? TheStore().Allocate() : ::operator new(size);
 }
 
 void Lifeline::State::operator delete(void* block) noexcept {
-#ifdef LINDWOOD_STATES_FROM_HEAP
-  ::operator delete(block);
-#else
+  if (!kStored) return ::operator delete(block);
   if (block) TheStore().Free(block);
-#endif
 }
 
 void Lifeline::Release() noexcept {
