@@ -21,7 +21,8 @@ constexpr bool kStored = true;
 #endif
 
 // Blocks of the size of a state, in pieces of a page that are never given back; a freed block goes to the next state.
-// The start makes objects on a thread of its own, beside the main thread, so the store takes turns.
+// The start makes its objects on a thread of its own while the main thread makes the renderer: the store takes
+// turns rather than count on the two never overlapping.
 class StateStore {
 public:
   static constexpr std::size_t kBlock = 8, kPiece = 4096;

@@ -111,6 +111,16 @@ TEST_F(Touching, AWorldColliderIsFoundThroughTheZoomedCamera) {
   EXPECT_THAT(board->Take(), ElementsAre("down", "up", "click"));
 }
 
+// A panel destroyed this frame lies in memory to the end of it, with whatever was below it, and counts no longer.
+TEST_F(Touching, ANodeIsInTheInterfaceWhileAPanelAboveItLives) {
+  Build(R"(<node at="100 0"><WorldCamera zoom="2"/></node>)");
+  Node& panel = Build(R"(<node><Panel/><node name="Inside" at="50 0"/></node>)");
+  const Node& inside = panel.Child("Inside");
+  EXPECT_EQ(ScreenPointOf(inside), Vec2(690, 360));
+  DestroyNow(&panel);
+  EXPECT_EQ(ScreenPointOf(inside), Vec2(540, 360));
+}
+
 TEST_F(Touching, ASandboxCardTakesAllInputUntilItIsAnswered) {
   std::vector<Outcome> outcomes;
   const auto ask = [&](float seconds) {

@@ -180,7 +180,8 @@ std::string TypeName(const std::type_info& type) {
 bool Node::HasRoleAbove(Component::Role role) const {
   for (const Node* node = this; node; node = node->above) {
     for (std::size_t index = 0; index < node->ownedComponents.size(); ++index) {
-      if (node->RoleAt(index) == role) return true;
+      // A component destroyed this frame is still in its list, dead, until the frame ends.
+      if (node->RoleAt(index) == role && node->ownedComponents[index]->lifeline().alive()) return true;
     }
   }
   return false;
