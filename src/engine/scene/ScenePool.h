@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
 // Where nodes and components live: together, in pieces of two megabytes that the system may back with huge pages.
 // Each frame walks the scene and runs its components, and objects spread across the heap cost that walk a miss in the
@@ -28,9 +27,8 @@ void Free(void* block, std::size_t size) noexcept;
 // Asks for the lines of an object ahead of their use, so that their misses overlap with other work where they would
 // otherwise come one after the other. It never faults, wherever it points.
 inline void Prefetch(const void* object, std::size_t bytes) {
-  // In whole numbers, as the lines asked for may run past the object's end.
-  const auto start = reinterpret_cast<std::uintptr_t>(object);
-  for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(reinterpret_cast<const void*>(start + at));
+  const char* line = static_cast<const char*>(object);
+  for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(line + at);
 }
 
 // For the lists that components keep and read each frame, so that these lie beside them.
