@@ -48,7 +48,7 @@ void WindowsManager::ShowLevelLost() {
 void WindowsManager::ShowAdditionalMoves(LevelData* levelData, BoostPtr boost, Action action) {
   if (!levelData || !canShowAdditionalMovesWindow) return;
   // With no extra moves in the catalog there is nothing to offer: the loss goes straight to its result.
-  if (!boost && !BoostLibrary::instance->GetItem(BoostLibrary::ID_ADDITIONAL_TURNS_AFTER_LOSE)) {
+  if (!boost && !AdditionalMovesWindowController::MorePlayBoost(*levelData)) {
     Log::Warning("The boost catalog has no extra moves to sell");
     return ShowLevelFail(levelData);
   }
