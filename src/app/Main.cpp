@@ -94,19 +94,24 @@ void Main::OnBackKey() {
 
 void Main::OnBackInLevel() {
   if (!PlayPanel::instance) return;
-  // Whatever window is open stays under the question, and still has its own way of giving the board back.
-  shownQuitConfirm = true;
-  PlayPanel::instance->Pause();
+  // Whatever window is open stays under the question, and still has its own way of giving the board back. The
+  // leave-level window holds the board itself, however it was opened.
   if (!LevelScene::playDone) return WindowsManager::instance->ShowAbortLevel();
+  shownQuitConfirm = true;
+  PlayPanel::instance->HoldForQuestion();
 
   const auto leave = [] {
     Log::Info("CLOSE ALL WINDOW from Main 1");
+    // A loss left before its fail window costs what that window would have taken.
+    LevelScene::ChargeUnpaidLoss();
     WindowsManager::instance->CloseAllOpened();
     UserData::instance().Save(true);
     SceneManager::instance->ShowMap();
   };
   // The player may yet buy more moves, and needs a board that answers then.
-  AskToLeave("window-exit-level", leave, [] { PlayPanel::instance->Resume(); });
+  AskToLeave("window-exit-level", leave, [] {
+    if (PlayPanel::instance) PlayPanel::instance->ReleaseFromQuestion();
+  });
 }
 
 void Main::OnBackOnMap() {
