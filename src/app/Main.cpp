@@ -80,7 +80,8 @@ void Main::OnFrame() {
 
 void Main::OnBackKey() {
   SceneManager& scenes = *SceneManager::instance;
-  if (scenes.IsSwitching() || scenes.IsStartScene() || scenes.IsLoadScene()) return;
+  // The veil takes every touch while it stands: a question asked under it could not be answered.
+  if (scenes.IsSwitching() || scenes.splash || scenes.IsStartScene() || scenes.IsLoadScene()) return;
   if (scenes.IsLevelScene()) {
     OnBackInLevel();
   } else if (scenes.IsMapScene()) {
@@ -135,8 +136,11 @@ void Main::AskToLeave(const std::string& textKey, Action onOk, Action onCancel) 
   };
   shownQuitConfirm = true;
   const LocaleManager& texts = LocaleManager::instance();
-  WindowsManager::instance->ShowConfirm(texts.GetItem("scene-tales-title"), texts.GetItem(textKey),
-                                        answered(std::move(onOk)), answered(std::move(onCancel)), "Confirm");
+  WindowsManager& windows = *WindowsManager::instance;
+  windows.ShowConfirm(texts.GetItem("scene-tales-title"), texts.GetItem(textKey), answered(std::move(onOk)),
+                      answered(std::move(onCancel)), "Confirm");
+  // It opened at once, on top, and stays there until it is answered.
+  if (!windows.OpenedWindows().empty()) windows.OpenedWindows().back()->staysOnTop = true;
 }
 
 Task Main::Quit() {

@@ -117,6 +117,7 @@ void AbortLevelWindowController::Fields(FieldList& fields) {
 void AbortLevelWindowController::OnFirstFrame() {
   showHider = true;
   isCenter = true;
+  staysOnTop = true;
   WindowController::OnFirstFrame();
   confirmButton->Get<Collider>().onClick.Add(this, &AbortLevelWindowController::OnConfirmClick);
   cancelBtn->Get<Collider>().onClick.Add(this, &AbortLevelWindowController::OnCancelClick);
