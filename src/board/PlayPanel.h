@@ -131,7 +131,6 @@ public:
   // what such an effect would open (the timer bomb's offer, the result of play) waits for the answer "Play on".
   void HoldForQuestion();
   void ReleaseFromQuestion();
-  bool HeldByQuestion() const { return heldByQuestion; }
   void CheckTimer();
   void TryStartHintTimer();
   void ClearTurnHint();

@@ -75,7 +75,7 @@ protected:
   }
 
   // Becomes true once a line with this text has been logged.
-  std::function<bool()> Logged(std::string text) {
+  std::function<bool()> Logged(const std::string& text) {
     auto seen = std::make_shared<bool>(false);
     Log::onMessage.Add(listener.get(), [seen, text](const LogMessage& message) { *seen |= message.text == text; });
     return [seen] { return *seen; };
@@ -198,7 +198,7 @@ TEST_F(BackInLevel, AnEffectThatEndsUnderTheQuestionWaitsForPlayOn) {
           wait 0.5
           tap Buy
           until /windows [] 2)"},
-      // The clock waits with the board: a question is no way to lose time.
+      // Against the clock the clock waits with the board: the time does not run out behind the question.
       {"ShuffleAgainstTheClock", 20, 0, "seconds", "gems 1 60", "boost 12\nexpect /board/calm false", nullptr,
        "wait 0.5"},
       {"ScoreShower", 8, 0, "moves", "gems 5 3", "swap 2 2 1 2", "show score by all", nullptr},
