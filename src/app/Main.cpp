@@ -80,7 +80,8 @@ void Main::OnFrame() {
 
 void Main::OnBackKey() {
   SceneManager& scenes = *SceneManager::instance;
-  if (scenes.IsSwitching() || scenes.IsStartScene() || scenes.IsLoadScene()) return;
+  // The veil takes every touch while it stands: a question asked under it could not be answered.
+  if (scenes.IsSwitching() || scenes.splash || scenes.IsStartScene() || scenes.IsLoadScene()) return;
   if (scenes.IsLevelScene()) {
     OnBackInLevel();
   } else if (scenes.IsMapScene()) {
@@ -94,19 +95,24 @@ void Main::OnBackKey() {
 
 void Main::OnBackInLevel() {
   if (!PlayPanel::instance) return;
-  // Whatever window is open stays under the question, and still has its own way of giving the board back.
-  shownQuitConfirm = true;
-  PlayPanel::instance->Pause();
+  // Whatever window is open stays under the question, and still has its own way of giving the board back. The
+  // leave-level window holds the board itself, however it was opened.
   if (!LevelScene::playDone) return WindowsManager::instance->ShowAbortLevel();
+  shownQuitConfirm = true;
+  PlayPanel::instance->HoldForQuestion();
 
   const auto leave = [] {
     Log::Info("CLOSE ALL WINDOW from Main 1");
+    // A loss left before its fail window costs what that window would have taken.
+    LevelScene::ChargeUnpaidLoss();
     WindowsManager::instance->CloseAllOpened();
     UserData::instance().Save(true);
     SceneManager::instance->ShowMap();
   };
   // The player may yet buy more moves, and needs a board that answers then.
-  AskToLeave("window-exit-level", leave, [] { PlayPanel::instance->Resume(); });
+  AskToLeave("window-exit-level", leave, [] {
+    if (PlayPanel::instance) PlayPanel::instance->ReleaseFromQuestion();
+  });
 }
 
 void Main::OnBackOnMap() {
@@ -130,8 +136,11 @@ void Main::AskToLeave(const std::string& textKey, Action onOk, Action onCancel) 
   };
   shownQuitConfirm = true;
   const LocaleManager& texts = LocaleManager::instance();
-  WindowsManager::instance->ShowConfirm(texts.GetItem("scene-tales-title"), texts.GetItem(textKey),
-                                        answered(std::move(onOk)), answered(std::move(onCancel)), "Confirm");
+  WindowsManager& windows = *WindowsManager::instance;
+  windows.ShowConfirm(texts.GetItem("scene-tales-title"), texts.GetItem(textKey), answered(std::move(onOk)),
+                      answered(std::move(onCancel)), "Confirm");
+  // It opened at once, on top, and stays there until it is answered.
+  if (!windows.OpenedWindows().empty()) windows.OpenedWindows().back()->staysOnTop = true;
 }
 
 Task Main::Quit() {

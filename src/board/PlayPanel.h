@@ -125,7 +125,12 @@ public:
   void OnInteractionBecomeAllowed();
   // A pause stops input and the level's clock; effects go on.
   void Pause();
+  // Does nothing while the leave-level question holds the board.
   void Resume();
+  // The leave-level question pauses the board until it is answered. No effect that ends under it lifts the pause, and
+  // what such an effect would open (the timer bomb's offer, the result of play) waits for the answer "Play on".
+  void HoldForQuestion();
+  void ReleaseFromQuestion();
   void CheckTimer();
   void TryStartHintTimer();
   void ClearTurnHint();
@@ -370,12 +375,16 @@ private:
   void ContinuePlay();
   void LookForMove();
   void PlayShuffle();
+  // Now, or once the leave-level question has been answered with "Play on".
+  void AfterQuestion(Action then);
 
   int interactionLockCount = 0, noTurnShuffle = 0;
   bool isShuffling = false, needSave = false, isProcessesDone = true;
   GemList sheduledSecondaryBombGems;
   std::vector<LevelDataSaver> saveList;  // Undo snapshots, oldest first.
   Action OnPlayDoneCallback;
+  bool heldByQuestion = false;
+  std::vector<Action> afterQuestion;  // What effects that ended under the question would have done then.
 
   // Matches and damage
   void AddScoreAt(CellData* cell, int score);

@@ -148,6 +148,7 @@ void LevelScene::LoadPlayPanel() {
   DebugLogger::StepTracking(kTrace, "LoadPlayPanel");
   playDone = false;
   resultShown.clear();
+  lossCharged = false;
   if (!_playPanel) throw Error("The level scene has no board");
   _playPanel->Load(
       this, currentLevel, [this] { OnPlayDone(); },
@@ -398,6 +399,17 @@ void LevelScene::LogResult(const LevelData& level, const std::string& status) {
   LogTable::AddTransactionLevel(record.id, level.useBoost, level.useTurns, level.turnsCount, status,
                                 record.GetCompleteStarsCount(level.score), level.score, levelTime,
                                 PlayPanel::match3Self, PlayPanel::match3All, true);
+}
+
+void LevelScene::ChargeLoss(const LevelData& level) {
+  lossCharged = true;
+  UserData::instance().life.ChangeCount(-1);
+  LogResult(level, "Fail");
+}
+
+void LevelScene::ChargeUnpaidLoss() {
+  // The extra-moves offer, and the ask-a-friend window after it, stand between a loss and its fail window.
+  if (playDone && !lossCharged && resultShown == "ShowAdditionalMoves" && currentLevel) ChargeLoss(*currentLevel);
 }
 
 void LevelScene::ReportFirstWin(const LevelLibItem& record) {

@@ -37,6 +37,11 @@ public:
 
   // Adds the analytics row that ends an attempt.
   static void LogResult(const LevelData& level, const std::string& status);
+  // A loss costs one life and ends with one "Fail" row, whether the player replays from the fail window or leaves
+  // before it has opened.
+  static void ChargeLoss(const LevelData& level);
+  // Charges the loss if play has ended in one that nothing has charged yet.
+  static void ChargeUnpaidLoss();
   // Whether the server took the results sent after a win: only a reply that says so lets them go.
   static bool SyncTookResults(bool ready, const std::string& reply);
   // After a sign-in from inside a level: play goes on only if the account is beyond that dot.
@@ -84,7 +89,7 @@ private:
 
   static inline std::shared_ptr<LevelData> currentLevel;
   static inline int seed = 0, spent = 0;
-  static inline bool advertShown = false;
+  static inline bool advertShown = false, lossCharged = false;
 
   Ref<PlayPanel> _playPanel;
   // A finished entry becomes an empty slot, and a list is emptied only when all of it has finished. A process keeps

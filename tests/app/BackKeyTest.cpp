@@ -55,3 +55,36 @@ TEST_F(BackKey, OnTheMapClosesTheTopWindowOnlyAndThenAsksToLeave) {
         wait 1
         expect /quit false)");
 }
+
+// A window asked for on the tick before the back key opens a few frames later: the question asked meanwhile stays on
+// top and answerable, the window waits under it, and shows once the player stays.
+TEST_F(BackKey, OnTheMapAWindowThatOpensJustAfterTheQuestionWaitsUnderIt) {
+  Pretend(SceneManager::scenes::MapScene);
+  struct Case {
+    void (*ask)();
+    const char *window, *node;
+  };
+  const Case cases[] = {
+      {[] { WindowsManager::instance->ShowBank(); }, "WindowBankController", "Panel/WindowBank/"},
+      {[] { WindowsManager::instance->ShowOffer({}); }, "WindowSpecialOfferController", "Panel/WindowSpecialOffer/"},
+  };
+  for (const auto& [ask, window, node] : cases) {
+    SCOPED_TRACE(window);
+    ask();
+    Do(fmt::format(R"(back
+                      until /windows ["{0}","ConfirmWindowController"] 2
+                      wait 1
+                      expect /buttons lacks {{"name": "{1}"}}
+                      back
+                      wait 1
+                      expect /windows ["{0}","ConfirmWindowController"]
+                      tap Cancel
+                      wait 1
+                      expect /windows ["{0}"]
+                      expect /buttons has {{"name": "{1}"}}
+                      back
+                      wait 1
+                      expect /windows [])",
+                   window, node));
+  }
+}

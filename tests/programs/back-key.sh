@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The back key in the real window, as a new player meets it in the first level: over the settings it asks whether to
-# leave; playing on brings the settings back, whose close button gives back a board that takes the lesson's swap; then
-# it asks once more, and leaving takes the player to the map.
+# leave; playing on brings the settings back, whose close button gives back a board that takes the lesson's swap; it
+# asks again while the swap's gems fall, and playing on gives the board back; then it asks once more, and leaving
+# takes the player to the map.
 set -euo pipefail
 bin=$1
 source "$(dirname "$0")/lib/display.bash"
@@ -37,7 +38,14 @@ within 10 eval '[[ $(layers) == "Layer for input: UI; " ]]' || fail "The setting
 # The lesson's swap, the two gems under its arrow.
 xdotool mousemove --window "$window" 900 236 mousedown 1 sleep 0.1 mousemove --window "$window" 900 280 sleep 0.1 \
   mousemove --window "$window" 900 318 sleep 0.1 mouseup 1
+# At once, while the swap's gems still fall: the board waits under the question, and after "Play on" it goes on.
+xdotool key --window "$window" Escape
+within 10 eval '(($(count "Layer for input: Windows") > asked))' || fail "The back key asked nothing during the swap"
+asked=$(count "Layer for input: Windows")
 sleep 3
+click 760 500
+within 10 eval '[[ $(layers) == "Layer for input: UI; " ]]' || fail "Playing on did not give the board back"
+sleep 2
 
 xdotool key --window "$window" Escape
 within 10 eval '(($(count "Layer for input: Windows") > asked))' || fail "The back key asked nothing again"

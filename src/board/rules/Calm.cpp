@@ -43,8 +43,25 @@ void PlayPanel::Pause() {
 }
 
 void PlayPanel::Resume() {
+  if (heldByQuestion) return;
   isPaused = false;
   if (interactionAllowed()) OnInteractionBecomeAllowed();
+}
+
+void PlayPanel::HoldForQuestion() {
+  heldByQuestion = true;
+  Pause();
+}
+
+void PlayPanel::ReleaseFromQuestion() {
+  heldByQuestion = false;
+  Resume();
+  for (Action& waiting : std::exchange(afterQuestion, {})) Call(waiting);
+}
+
+void PlayPanel::AfterQuestion(Action then) {
+  if (heldByQuestion) return afterQuestion.push_back(std::move(then));
+  Call(then);
 }
 
 // Whatever a step starts holds a lock, whose release brings the calm step back.
@@ -196,7 +213,7 @@ void PlayPanel::SaveLevelState() { saveList.push_back(level->CreateSave()); }
 void PlayPanel::PlayDone() {
   Log::Info("PlayDone");
   AddInteractionLock("PlayDone");
-  Call(OnPlayDoneCallback);
+  AfterQuestion(OnPlayDoneCallback);
 }
 
 Task PlayPanel::PlayDoneAwait(float t) {

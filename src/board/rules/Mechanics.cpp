@@ -165,7 +165,7 @@ void PlayPanel::TryBuyTimerBombBoost(int timeStamp, GemPtr gem) {
   };
   // The pause alone would not do: the settings window lifts it, and boosts ignore it.
   AddInteractionLock("TryBuyTimerBombBoost");
-  gemsLayer->BlowTimerBomb(offerReset, gem);
+  gemsLayer->BlowTimerBomb([this, offerReset] { AfterQuestion(offerReset); }, gem);
 }
 
 void PlayPanel::restoreTimerBombs(const Action& callback) {

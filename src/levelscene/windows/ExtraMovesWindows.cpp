@@ -52,6 +52,12 @@ void ResumePlay() {
 
 // ---- The extra-moves offer
 
+// Moves would not help against the clock: they would leave no time to play them in.
+BoostPtr AdditionalMovesWindowController::MorePlayBoost(const LevelData& level) {
+  return FirstBoost(level.levelLib->restriction.isTurnType() ? &BoostLibItem::isAdditionalTurnsAfterLose
+                                                             : &BoostLibItem::isTimerSkip);
+}
+
 void AdditionalMovesWindowController::Fields(FieldList& fields) {
   WindowController::Fields(fields);
   fields("closeBtn", closeBtn)("advBtn", advBtn)("buyBtn", buyBtn)("buyIconMoves", buyIconMoves);
@@ -80,7 +86,7 @@ void AdditionalMovesWindowController::Load(LevelData& level, BoostPtr boost, Act
 }
 
 void AdditionalMovesWindowController::LoadMarketItem() {
-  if (!boostItem) boostItem = FirstBoost(&BoostLibItem::isAdditionalTurnsAfterLose);
+  if (!boostItem) boostItem = MorePlayBoost(*levelData);
   if (!boostItem) throw Error("The boost catalog has no extra moves to sell");
   NewBoost();
   const int price = boostItem->price.count() + boostItem->priceProgress * countBoostApply[boostItem->id];
@@ -202,7 +208,8 @@ void FreeMovesWindowController::OnFirstFrame() {
 }
 
 void FreeMovesWindowController::LoadMarketItem() {
-  _boostItem = FirstBoost(_isTurn ? &BoostLibItem::isAdditionalTurnsAfterLose : &BoostLibItem::isAddTurnAfterLoseBomb);
+  _boostItem = _isTurn ? AdditionalMovesWindowController::MorePlayBoost(*_levelData)
+                       : FirstBoost(&BoostLibItem::isAddTurnAfterLoseBomb);
 }
 
 void FreeMovesWindowController::OnCancelClick() {

@@ -23,6 +23,8 @@ public:
   int OfferPrice() const { return marketItemPrice; }
   // Each load of a level, a replay too, starts the offers again from the base price.
   static void ResetPrices() { pricedLevel = nullptr; }
+  // What buys more play after a loss: moves, or on a level against the clock, time.
+  static BoostPtr MorePlayBoost(const LevelData& level);
 
 protected:
   void OnFirstFrame() override;

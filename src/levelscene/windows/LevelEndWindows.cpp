@@ -44,8 +44,7 @@ void LevelFailWindowController::Load(LevelData& levelData) {
   // Play is over from here on: a quit or a back key must not cost a second life.
   LevelScene::playDone = true;
   _LastAdvShowed = std::atoi(Service<Preferences>().Get(kLastAdvertKey).c_str());
-  UserData::instance().life.ChangeCount(-1);
-  LevelScene::LogResult(levelData, "Fail");
+  LevelScene::ChargeLoss(levelData);
   FillTexts(levelData, "window-level-lost-desc");
   Reposition();
   if (LevelResults::ShouldOfferOnlyClose(*levelData.levelLib))
@@ -118,6 +117,7 @@ void AbortLevelWindowController::Fields(FieldList& fields) {
 void AbortLevelWindowController::OnFirstFrame() {
   showHider = true;
   isCenter = true;
+  staysOnTop = true;
   WindowController::OnFirstFrame();
   confirmButton->Get<Collider>().onClick.Add(this, &AbortLevelWindowController::OnConfirmClick);
   cancelBtn->Get<Collider>().onClick.Add(this, &AbortLevelWindowController::OnCancelClick);
@@ -137,7 +137,7 @@ void AbortLevelWindowController::OnConfirmClick() {
 }
 
 void AbortLevelWindowController::OnCancelClick() {
-  if (PlayPanel::instance) PlayPanel::instance->Resume();
+  if (PlayPanel::instance) PlayPanel::instance->ReleaseFromQuestion();
   if (Main::instance) Main::instance->shownQuitConfirm = false;
   Close(false);
 }

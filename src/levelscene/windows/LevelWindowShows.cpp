@@ -1,6 +1,8 @@
 // The window manager's show operations for the windows around a level.
 
+#include "app/Main.h"
 #include "base/Log.h"
+#include "board/PlayPanel.h"
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "levelscene/LevelScene.h"
@@ -48,7 +50,7 @@ void WindowsManager::ShowLevelLost() {
 void WindowsManager::ShowAdditionalMoves(LevelData* levelData, BoostPtr boost, Action action) {
   if (!levelData || !canShowAdditionalMovesWindow) return;
   // With no extra moves in the catalog there is nothing to offer: the loss goes straight to its result.
-  if (!boost && !BoostLibrary::instance->GetItem(BoostLibrary::ID_ADDITIONAL_TURNS_AFTER_LOSE)) {
+  if (!boost && !AdditionalMovesWindowController::MorePlayBoost(*levelData)) {
     Log::Warning("The boost catalog has no extra moves to sell");
     return ShowLevelFail(levelData);
   }
@@ -66,4 +68,9 @@ void WindowsManager::ShowFreeMoves(LevelData* levelData, bool isTurn, Action act
     CreateAndLoad<FreeMovesWindowController>("Windows/Level/WindowFreeMoves", *levelData, isTurn, std::move(action));
 }
 
-void WindowsManager::ShowAbortLevel() { Create<AbortLevelWindowController>("Windows/Level/WindowLevelAbort"); }
+// From the back key or the settings, the question holds the board, and a back key over it does nothing.
+void WindowsManager::ShowAbortLevel() {
+  if (Main::instance) Main::instance->shownQuitConfirm = true;
+  if (PlayPanel::instance) PlayPanel::instance->HoldForQuestion();
+  Create<AbortLevelWindowController>("Windows/Level/WindowLevelAbort");
+}

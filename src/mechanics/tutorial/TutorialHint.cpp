@@ -7,6 +7,7 @@
 #include "board/views/FieldLayer.h"
 #include "board/views/GemView.h"
 #include "board/views/GemsLayer.h"
+#include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -134,13 +135,16 @@ Ref<TutorialHint> TutorialHint::Show(const TutorialStep& shown, Node* highlightO
 
 void TutorialHint::OnCreate() {
   instance = this;
+  touchBeforeShown = Input::PointerHeld() || Input::PointerReleased();
+  shownInFrame = Time::frame();
   if (const Ref<Node> content = node().FindChild("Content")) templateContentPlace = Vec2(content->position);
 }
 
 void TutorialHint::OnFirstFrame() { BubbleReposition(Screen::orientation()); }
 
 void TutorialHint::OnFrame() {
-  if (ignoreTouch || closing || !Input::PointerReleased()) return;
+  if (Input::PointerPressed() && Time::frame() != shownInFrame) touchBeforeShown = false;
+  if (ignoreTouch || closing || touchBeforeShown || !Input::PointerReleased()) return;
   // A step that waits for the board ends only there: closing it on a touch would leave no cell to play.
   if (step && (step->important || step->WaitsForBoard())) return;
   StartClosing(0, loadMapByTouch);

@@ -102,6 +102,10 @@ private:
   TutorialStepPtr step;  // The step this bubble shows.
   std::vector<Lifted> lifted;
   bool isHighlited = false, closing = false, finished = false;
+  // The touch that was under way when the bubble came, such as the tap that closed a window over the board, was
+  // meant for something else, and does not close the bubble that it uncovered.
+  bool touchBeforeShown = false;
+  int shownInFrame = 0;
   Vec2 templateContentPlace{0};
   std::optional<Vec2> clearOf;
 };

@@ -79,6 +79,8 @@ void WindowController::Open(bool push) {
   } else if (openDelegate) {
     AfterFrames(1, std::exchange(openDelegate, nullptr));
   }
+  // Opened under another window, it stays unseen until that one goes.
+  if (push && !windows.OpenedWindows().empty() && windows.OpenedWindows().back() != this) Hide();
 }
 
 void WindowController::Close(bool forced) {

@@ -34,6 +34,8 @@ public:
   bool showHider = true;              // Holds the curtain.
   bool needHide = true;               // Close takes it off the stack.
   bool isCenter = false;              // Stays where its template puts it.
+  // Until it closes, the windows that open after it go under it: the back key's question is answered first.
+  bool staysOnTop = false;
 
 protected:
   void OnCreate() override;

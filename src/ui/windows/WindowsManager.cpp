@@ -26,6 +26,14 @@ constexpr const char* kLayerNames[] = {"Inherited", "Default", "UI", "Windows", 
 void WindowsManager::Fields(FieldList& fields) { fields("curtainTemplate", curtainTemplate)("camera", camera); }
 
 void WindowsManager::AddOpenedWindow(WindowController* window) {
+  RemoveNullWindow();
+  // The back key's question keeps its place until it is answered: what opens meanwhile waits under it.
+  const auto kept = std::ranges::find_if(
+      openedWindows, [](const Ref<WindowController>& open) { return open->staysOnTop && !open->IsClosing(); });
+  if (kept != openedWindows.end() && !window->staysOnTop) {
+    openedWindows.emplace(kept, window);
+    return;
+  }
   HideAllOpened();
   openedWindows.emplace_back(window);
 }

@@ -27,6 +27,7 @@ public:
 
   // Bottom first; the last is the one that the player sees.
   const std::vector<Ref<WindowController>>& OpenedWindows() const { return openedWindows; }
+  // Pushes the window on top, or, while a window that stays on top is open, puts it under that one, unseen.
   void AddOpenedWindow(WindowController* window);
   void RemoveOpenedWindow(WindowController* window);
   void HideAllOpened();

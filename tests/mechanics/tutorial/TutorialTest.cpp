@@ -165,6 +165,35 @@ TEST_F(TutorialTest, ATouchClosesATextStepOnceHoweverOftenItComes) {
   EXPECT_FALSE(tutorial->tutorialComplete);
 }
 
+// A step that comes due while a window holds the board shows when the window goes; the tap that sent the window away,
+// on its press or its release, does not close the step unread.
+TEST_F(TutorialTest, TheTapThatClosesAWindowLeavesTheStepItUncovers) {
+  struct Way {
+    const char* open;
+    const char* close;
+  };
+  const Way ways[] = {
+      {"back\nwait 0.5", "tap Stay"},
+      {"tap Gear\nuntil /windows [\"SettingsWindowController\"] 2", "tap Frame/Close"},
+  };
+  for (const auto& [open, close] : ways) {
+    SCOPED_TRACE(open);
+    Open({SwapStep({4, 4}, {5, 4}, false), TextStep(), TextStep()});
+    BoardDriver::Swap(*driver, BoardDriver::Cell(4, 4), BoardDriver::Cell(4, 5));
+    Do(open);
+    Wait(3);
+    EXPECT_EQ(tutorial->currentTutorialStep, 1);
+    Do(close);
+    Wait(0.5f);
+    ASSERT_TRUE(TutorialHint::instance);
+    EXPECT_FALSE(TutorialHint::instance->IsClosing());
+    EXPECT_EQ(tutorial->currentTutorialStep, 2);
+    Do("tap 640 40");
+    Wait(1);
+    EXPECT_EQ(tutorial->currentTutorialStep, 3);
+  }
+}
+
 // Random taps on the board, the screen and the named buttons, swaps, back keys and turns of the screen; afterwards the
 // player can still finish the tutorial and the level.
 TEST_F(TutorialTest, NoOrderOfTapsBackKeysOrTurnsLeavesTheTutorialStuck) {
