@@ -121,7 +121,7 @@ if [[ ${2:-} == tick ]]; then
   ((tick == 0)) || send "wait $(python3 -c "print(f'{$tick / 60:.6f}')")"
   # The driver's kill starts the game again on the same folder without its quit steps.
   send 'kill'
-  check_after_kill "$tick ticks after the tap" started
+  check_after_kill "on tick $tick after the tap" started
   exit 0
 fi
 
