@@ -334,6 +334,28 @@ TEST_F(TitleTest, TheSandboxServerTellsANewAccountWhatItIsOwedUntilTheGameHasKep
   }
 }
 
+// A level's top holds the three friends with the best scores; the friend that a score has just overtaken may come from
+// below them.
+TEST_F(TitleTest, TheSandboxServersTopHoldsTheBestThreeFriends) {
+  SignInAs("vk", "77");
+  const auto data = [&](const std::function<void(Request::Callback)>& ask) {
+    Answers answers;
+    ask(answers.Callback());
+    Do("wait 1");
+    if (answers.heard.size() != 1) throw Error("{} answers", answers.heard.size());
+    return Json::Parse(answers.heard[0].second).Path("response/data");
+  };
+  const Json top = data([](Request::Callback callback) { RequestFriends::GetTop("1", std::move(callback)); });
+  ASSERT_EQ(top.size(), 3u);
+  EXPECT_GE(top[0]["point"].AsInt(), top[1]["point"].AsInt());
+  EXPECT_GE(top[1]["point"].AsInt(), top[2]["point"].AsInt());
+  const int third = top[2]["point"].AsInt();
+  const Json below =
+      data([&](Request::Callback callback) { RequestFriends::GetOutrun(1, third, std::move(callback)); });
+  EXPECT_LT(below["point"].AsInt(), third);
+  for (const Json& entry : top.items()) EXPECT_NE(entry["pid"], below["pid"]);
+}
+
 // Progress of the wrong shape is refused, like any other bad request, and changes nothing on the server.
 TEST_F(TitleTest, TheSandboxServerRefusesProgressOfTheWrongShape) {
   const std::pair<const char*, const char*> fields[] = {
