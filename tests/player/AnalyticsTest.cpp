@@ -86,6 +86,18 @@ TEST_F(AnalyticsRows, StayInTheFileUntilTheServerHasAnswered) {
   EXPECT_THAT(LogTable::jarr, testing::IsEmpty());
 }
 
+// A reply settles the rows that its upload carried; rows made while it was on its way go with the next upload.
+TEST_F(AnalyticsRows, RowsMadeWhileAnUploadWaitsGoWithTheNext) {
+  AddRows(1, 2);
+  Do("pause\nresume");
+  AddRows(3, 1);
+  Do("wait 1\npause\nresume\nwait 1");
+  ASSERT_EQ(Uploads().size(), 2);
+  EXPECT_EQ(ObjectIds(Uploads()[0]["data"].items()), (std::vector<int>{1, 2}));
+  EXPECT_EQ(ObjectIds(Uploads()[1]["data"].items()), (std::vector<int>{3}));
+  EXPECT_THAT(StoredRows(), testing::IsEmpty());
+}
+
 TEST_F(AnalyticsRows, AreNeitherKeptNorSentWhenSwitchedOff) {
   Controls::instance->logAvailable = false;
   AddRows(1, 3);

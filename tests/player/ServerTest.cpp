@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "PlayerTest.h"
 #include "app/Main.h"
 #include "app/native/DeviceInfo.h"
@@ -270,34 +272,88 @@ TEST_F(TitleTest, TheOfflineProgressMovesOverWhenTheServerHasTakenIt) {
   EXPECT_EQ(Json::Parse(Prefs().Get("vk_77"))["money"]["currency"], Json("550"));
 }
 
-// What the server owes a new account is told once, in the first reply that the game will merge.
-TEST_F(TitleTest, TheSandboxServerTellsANewAccountWhatItIsOwedOnce) {
+// What the server owes a new account is told in every reply that the game merges until a request shows that the game
+// has kept one: a sync that brings the account's own coins in place of those carried over, or a request that names the
+// account by the uid that only a merged reply gives.
+TEST_F(TitleTest, TheSandboxServerTellsANewAccountWhatItIsOwedUntilTheGameHasKeptIt) {
   Json save = Json::Parse(FixedSave());
   save.Edit("money").Set("currency", "300");
   Prefs().Set("local_0", save.Indented());
-  SignInAs("vk", "77");
-  const auto userOf = [&](bool noResponse) {
+  const auto userOf = [&](const std::string& id, bool noResponse) {
     Answers answers;
-    RequestSync::Default("vk", "77", answers.Callback(), noResponse);
+    RequestSync::Default("vk", id, answers.Callback(), noResponse);
     Do("wait 1");
     if (answers.heard.size() != 1) throw Error("{} answers", answers.heard.size());
     return Json::Parse(answers.heard[0].second).Path("response/data/user");
   };
-  const Json unmerged = userOf(true);
-  EXPECT_FALSE(unmerged.Has("add_currency"));
-  EXPECT_TRUE(unmerged.Has("device_id"));
+  const auto carriedFrom = [](const std::string& account) {
+    SettingsManager::SetSettingValue(SettingsManager::SETTINGS::synchronizedAccount, account);
+  };
+  const std::pair<std::string, std::function<void(const std::string&, const Json&)>> keptBy[] = {
+      {"77",
+       [&](const std::string& id, const Json&) {
+         Json own = save;
+         own.Edit("money").Set("currency", "550");
+         Prefs().Set("vk_" + id, own.Indented());
+         carriedFrom("vk_" + id);
+         EXPECT_EQ(userOf(id, false)["just_registered"], Json(false));
+       }},
+      {"78",
+       [&](const std::string&, const Json& user) {
+         UserData::instance().uid = user["uid"].AsText();
+         RequestVirality::Get(nullptr);
+         Do("wait 1");
+       }},
+  };
+  for (const auto& [id, keep] : keptBy) {
+    SCOPED_TRACE(id);
+    SignInAs("vk", id);
+    carriedFrom("local_0");
+    const Json unmerged = userOf(id, true);
+    EXPECT_FALSE(unmerged.Has("add_currency"));
+    EXPECT_TRUE(unmerged.Has("device_id"));
 
-  const Json first = userOf(false);
-  EXPECT_EQ(first["add_currency"], Json("140"));
-  EXPECT_EQ(first["just_registered"], Json(true));
-  EXPECT_EQ(first["platform_id"], Json("77"));
-  EXPECT_EQ(first.Path("statistics/level").Compact(), "[[1,1200,0],[2,900,0]]");
+    const Json first = userOf(id, false);
+    EXPECT_EQ(first["add_currency"], Json("140"));
+    EXPECT_EQ(first["just_registered"], Json(true));
+    EXPECT_EQ(first["platform_id"], Json(id));
+    EXPECT_EQ(first.Path("statistics/level").Compact(), "[[1,1200,0],[2,900,0]]");
 
-  const Json second = userOf(false);
-  EXPECT_FALSE(second.Has("add_currency"));
-  EXPECT_EQ(second["just_registered"], Json(false));
-  EXPECT_EQ(second["uid"], first["uid"]);
-  EXPECT_EQ(second["session_count"].AsInt(), first["session_count"].AsInt() + 1);
+    // The game was killed before it had saved the reply, and carries the same progress over again.
+    const Json again = userOf(id, false);
+    EXPECT_EQ(again["add_currency"], Json("140"));
+    EXPECT_EQ(again["just_registered"], Json(true));
+    EXPECT_EQ(again["uid"], first["uid"]);
+    EXPECT_EQ(again["session_count"].AsInt(), first["session_count"].AsInt() + 1);
+
+    keep(id, first);
+    carriedFrom("local_0");
+    const Json settled = userOf(id, false);
+    EXPECT_FALSE(settled.Has("add_currency"));
+    EXPECT_EQ(settled["just_registered"], Json(false));
+  }
+}
+
+// A level's top holds the three friends with the best scores; the friend that a score has just overtaken may come from
+// below them.
+TEST_F(TitleTest, TheSandboxServersTopHoldsTheBestThreeFriends) {
+  SignInAs("vk", "77");
+  const auto data = [&](const std::function<void(Request::Callback)>& ask) {
+    Answers answers;
+    ask(answers.Callback());
+    Do("wait 1");
+    if (answers.heard.size() != 1) throw Error("{} answers", answers.heard.size());
+    return Json::Parse(answers.heard[0].second).Path("response/data");
+  };
+  const Json top = data([](Request::Callback callback) { RequestFriends::GetTop("1", std::move(callback)); });
+  ASSERT_EQ(top.size(), 3u);
+  EXPECT_GE(top[0]["point"].AsInt(), top[1]["point"].AsInt());
+  EXPECT_GE(top[1]["point"].AsInt(), top[2]["point"].AsInt());
+  const int third = top[2]["point"].AsInt();
+  const Json below =
+      data([&](Request::Callback callback) { RequestFriends::GetOutrun(1, third, std::move(callback)); });
+  EXPECT_LT(below["point"].AsInt(), third);
+  for (const Json& entry : top.items()) EXPECT_NE(entry["pid"], below["pid"]);
 }
 
 // Progress of the wrong shape is refused, like any other bad request, and changes nothing on the server.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# A first sign-in killed at any of its durable writes leaves the player on one account, the local one or the new one,
-# and once signed in they hold what they had plus the new account's bonus: nothing is lost or paid twice. The one
-# exception is the server's: it tells a new account what it is owed (the coins carried over and the welcome) once, in
-# the reply to the first sync, so a kill after the server has sent that reply and before the game has saved it loses
-# those coins, as it would with any server that grants once. The player then holds a new profile's coins.
+# usage: sign-in-kill.sh BIN [tick N]
+# A first sign-in killed anywhere, at any of its durable writes or on any tick from the tap that signs in to the first
+# level, leaves the player on one account, the local one or the new one, and once signed in they hold what they had
+# plus the new account's bonus: nothing is lost or paid twice, also when the kill falls after the server has told the
+# new account what it is owed and before the game has saved the reply. With "tick N" it tries the kill on that tick
+# alone; the whole test runs the ticks four at a time.
 set -euo pipefail
 bin=$1
 source "$(dirname "$0")/lib/driven.bash"
@@ -29,12 +30,11 @@ static int After(int result) {
 int fsync(int fd) { return After(PASS(fsync, fd)); }
 int fdatasync(int fd) { return After(PASS(fdatasync, fd)); }
 EOF
-build_preload kill
 
 # Starts the game on $data; with an argument, armed to die at that durable write.
 start() {
   coproc DRIVER {
-    KILL_WHILE=$armed KILL_AT_SYNC=${1:-0} LD_PRELOAD=$work/kill.so exec "$bin/lindwood-driver" --data-dir "$data" \
+    KILL_WHILE=$armed KILL_AT_SYNC=${1:-0} LD_PRELOAD=${preload:-} exec "$bin/lindwood-driver" --data-dir "$data" \
       2>>"$work/log"
   }
   game=$DRIVER_PID
@@ -65,21 +65,6 @@ settings = dict(line.split(" ", 1) for line in rows["Settings"].split("\r\n") if
 print(f"{settings['platform']}_{settings['id']}")
 PY
 }
-# Whether the server has told the new account what it was owed while the disk holds no profile of that account, so that
-# the reply that told it was never saved.
-welcome_lost() {
-  python3 - "$data" <<'PY'
-import json, sqlite3, sys
-data = sys.argv[1]
-rows = dict(sqlite3.connect(f"{data}/prefs.db").execute("SELECT key, value FROM prefs"))
-try:
-    accounts = json.load(open(f"{data}/sandbox/server.json")).get("accounts", [])
-except (OSError, ValueError):
-    accounts = []
-told = any(a.get("network") == "vk" and a.get("pid") == "77" and not a.get("welcomePending") for a in accounts)
-print("yes" if told and not rows.get("vk_77") else "no")
-PY
-}
 # The coins of the new account's profile on the disk, or none.
 saved_coins() {
   python3 - "$data/prefs.db" <<'PY'
@@ -91,15 +76,10 @@ PY
 sign_in=('until /scene "StartScene"' 'tap SignIn/Social' 'until /windows ["AuthWindowController"]'
   'next login success' 'tap VK' 'until /windows [] 20' 'wait 3')
 
-# A new player buys a pack, which the new account takes over, and signs in.
+# A new player buys a pack, which the new account takes over, and comes to the sign-in.
 local=260
 signed=$((local + 250))
-fresh=160
-lost=0
-for ((at = 1; ; ++at)); do
-  data=$work/data$at
-  rm -f "$armed"
-  start "$at"
+buy_and_come_to_sign_in() {
   on_title
   buy_pack
   send 'wait 3'
@@ -107,6 +87,51 @@ for ((at = 1; ; ++at)); do
   send 'wait 1'
   coins
   ((coins == local)) || fail "$coins coins after the pack where $local were due"
+}
+# After a kill, the game started again unless a second argument says it is: the next starts show what a sign-in
+# without the kill gives.
+check_after_kill() {
+  rm -f "$armed"
+  [[ -n ${2:-} ]] || start
+  settle
+  case $(account) in
+  local_0)
+    coins
+    ((coins == local)) || fail "Killed $1, on the local account: $coins coins where $local were due"
+    for command in "${sign_in[@]}"; do send "$command"; done
+    ;;
+  vk_77) ;;
+  *) fail "Killed $1, the player is on the account $(account)" ;;
+  esac
+  coins
+  ((coins == signed)) || fail "Killed $1, signed in: $coins coins where $signed were due"
+  send 'restart'
+  settle
+  coins
+  ((coins == signed)) || fail "Killed $1, after another start: $coins coins where $signed were due"
+  stop
+}
+
+if [[ ${2:-} == tick ]]; then
+  tick=$3
+  data=$work/data
+  start
+  buy_and_come_to_sign_in
+  for command in "${sign_in[@]:0:5}"; do send "$command"; done
+  ((tick == 0)) || send "wait $(python3 -c "print(f'{$tick / 60:.6f}')")"
+  # The driver's kill starts the game again on the same folder without its quit steps.
+  send 'kill'
+  check_after_kill "on tick $tick after the tap" started
+  exit 0
+fi
+
+build_preload kill
+preload=$work/kill.so
+for ((at = 1; ; ++at)); do
+  data=$work/data$at
+  rm -f "$armed"
+  start "$at"
+  buy_and_come_to_sign_in
   touch "$armed"
   died=false
   for command in "${sign_in[@]}"; do try "$command" || { died=true && break; }; done
@@ -119,32 +144,24 @@ for ((at = 1; ; ++at)); do
     break
   fi
   stop
-
-  due=$signed
-  if [[ $(welcome_lost) == yes ]]; then
-    due=$fresh
-    ((++lost))
-  fi
-  rm -f "$armed"
-  start
-  settle
-  case $(account) in
-  local_0)
-    coins
-    ((coins == local)) || fail "Killed at write $at, on the local account: $coins coins where $local were due"
-    for command in "${sign_in[@]}"; do send "$command"; done
-    ;;
-  vk_77) ;;
-  *) fail "Killed at write $at, the player is on the account $(account)" ;;
-  esac
-  coins
-  ((coins == due)) || fail "Killed at write $at, signed in: $coins coins where $due were due"
-  send 'restart'
-  settle
-  coins
-  ((coins == due)) || fail "Killed at write $at, after another start: $coins coins where $due were due"
-  stop
+  check_after_kill "at write $at"
 done
 ((at > 1)) || fail "The sign-in made no durable write"
-echo "A first sign-in killed at each of its $((at - 1)) durable writes lost and doubled nothing, beyond what the" \
-  "server told at $lost writes before the game had saved it"
+writes=$((at - 1))
+
+# How many ticks there are from the tap to the first level, into which a new player goes at once.
+preload=
+data=$work/measured
+start
+buy_and_come_to_sign_in
+for command in "${sign_in[@]:0:4}"; do send "$command"; done
+send 'measure'
+send 'tap VK'
+send 'until /scene "LevelScene" 30'
+send 'until /busy false 30'
+send 'measure'
+ticks=$(sed -E 's/.*"ticks": *([0-9]+).*/\1/' <<<"$answer")
+stop
+seq 0 "$ticks" | xargs -P 4 -I{} bash "$0" "$bin" tick {} || fail "A kill on a tick of the sign-in lost or paid coins"
+echo "A first sign-in killed at each of its $writes durable writes, and on each of the $ticks ticks from the tap to" \
+  "the first level, lost and doubled nothing: $signed coins after each start, as without a kill"

@@ -183,6 +183,30 @@ TEST_F(SignedInTest, AcceptingWithoutNetworkKeepsTheRow) {
   EXPECT_EQ(Scene::FindAll<MessageController>().size(), 5u);
 }
 
+// A gift whose accept the server missed stays answered for the account that took it, whatever another account of the
+// device reads in its mail meanwhile; the server hears the answer again.
+TEST_F(SignedInTest, AnAnswerThatTheServerMissedStaysWithItsAccount) {
+  UserData& user = UserData::instance();
+  const int coins = user.money.coins();
+  Do("reply mobile_virality/accept 500 Internal error\ntap Rows/1/Accept\nwait 1");
+  ASSERT_EQ(user.money.coins(), coins + 30);
+  SignInAs("fb", "5");
+  EXPECT_EQ(Mailbox::ServerRows(Rows({"7:21:1003"})).size(), 1u);
+  SignInAs("vk", "77");
+  SceneManager::instance->ShowMessage();
+  Do("until /scene \"MessageScene\"\nuntil /busy false\nwait 1\nexpect /texts has \"Clara Moss\"");
+  Do("expect /texts lacks \"Lindwood: +30 coins!\"");
+  EXPECT_EQ(user.money.coins(), coins + 30);
+  EXPECT_EQ(Calls("server", "mobile_virality/accept").back()["ids"], Json("1"));
+}
+
+// An earlier version kept the answers for the whole device; the account that reads its mail next takes them over.
+TEST_F(SignedInTest, AnswersKeptForTheWholeDeviceGoToTheAccountThatReadsNext) {
+  Prefs().Set("MailAnswered", R"({"11": "accept"})");
+  EXPECT_EQ(Mailbox::ServerRows(Rows({"11:21:1003", "12:21:1003"})).size(), 1u);
+  EXPECT_EQ(Json::Parse(Prefs().Get("MailAnswered")).Compact(), R"({"vk_77":{"11":"accept"}})");
+}
+
 // The player has the stars of the first tale's first chest, which here asks for those of its first level.
 class MailboxWithAChest : public SignedInTest {
 protected:

@@ -36,8 +36,12 @@ auto FindLine(std::vector<std::string>& lines, SettingsManager::SETTINGS setting
                            [](std::string_view line) { return line.substr(0, line.find(' ')); });
 }
 
-void Store(const std::vector<std::string>& lines) {
+void Stage(const std::vector<std::string>& lines) {
   Service<Preferences>().Set(kStoreKey, Text::Join(lines, "\r\n") + "\r\n");
+}
+
+void Store(const std::vector<std::string>& lines) {
+  Stage(lines);
   Service<Preferences>().Flush();
 }
 
@@ -79,6 +83,15 @@ void SettingsManager::SetSettingValue(SETTINGS settingName, std::string_view set
 }
 
 void SettingsManager::SetSettingValues(std::initializer_list<std::pair<SETTINGS, std::string_view>> values) {
+  Store(WithValues(values));
+}
+
+void SettingsManager::StageSettingValue(SETTINGS settingName, std::string_view settingValue) {
+  Stage(WithValues({{settingName, settingValue}}));
+}
+
+std::vector<std::string> SettingsManager::WithValues(
+    std::initializer_list<std::pair<SETTINGS, std::string_view>> values) {
   auto lines = ReadLines();
   for (const auto& [settingName, settingValue] : values) {
     const auto line = FindLine(lines, settingName);
@@ -86,7 +99,7 @@ void SettingsManager::SetSettingValues(std::initializer_list<std::pair<SETTINGS,
     const std::string_view value = settingValue.substr(0, settingValue.find_first_of("\r\n"));
     (line == lines.end() ? lines.emplace_back() : *line) = fmt::format("{} {}", NameOf(settingName), value);
   }
-  Store(lines);
+  return lines;
 }
 
 bool SettingsManager::IsPlatform(std::string_view platform) {

@@ -29,6 +29,8 @@ public:
   static void SetSettingValue(SETTINGS settingName, std::string_view settingValue);
   // Reach the disk at once, together, so that a kill cannot leave one of them changed without the others.
   static void SetSettingValues(std::initializer_list<std::pair<SETTINGS, std::string_view>> values);
+  // Reaches the disk with the next flush, in the same write as whatever else has changed by then.
+  static void StageSettingValue(SETTINGS settingName, std::string_view settingValue);
   // The setting's whole line; empty when absent.
   static std::string GetSettingData(SETTINGS settingName);
   static std::string ParseSettingValue(std::string_view settingData);
@@ -41,6 +43,7 @@ public:
 
 private:
   static std::vector<std::string> ReadLines();
+  static std::vector<std::string> WithValues(std::initializer_list<std::pair<SETTINGS, std::string_view>> values);
   static void WriteDefaults();
 
   static inline bool writingDefaults = false;

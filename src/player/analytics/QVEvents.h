@@ -7,7 +7,9 @@
 #include "engine/scene/Component.h"
 #include "platform/Http.h"
 
-// Uploads the analytics rows when the game goes to the background and when it quits. It lives on Main's node.
+// Uploads the analytics rows when the game goes to the background and when it quits. It lives on Main's node. The rows
+// stay in the file until the server has answered, so an upload that a kill or a quit cuts short loses none: they go out
+// again with the next.
 class QVEvents : public Component {
 public:
   // Whether requests go to the test hosts. Only the development build can.

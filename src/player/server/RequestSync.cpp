@@ -82,11 +82,6 @@ SocialType SyncBackend() {
   return Main::instance ? Main::instance->server->GetSocialType() : SocialType::FB;
 }
 
-bool IsAccepted(const std::string& reply) {
-  const Json response = Json::TryParse(reply).Path("response");
-  return response.Path("data/user").IsObject() && !response.Path("error").exists();
-}
-
 std::string FirstCapture(const std::string& text, const char* pattern) {
   std::smatch match;
   return std::regex_search(text, match, std::regex(pattern)) ? match.str(1) : "";
@@ -99,11 +94,6 @@ void RequestSync::Default(const std::string& platformId, const std::string& soci
   const auto send = [=, backend = SyncBackend()](bool mustAnswer) {
     const Query query = GetDefaultQuery(platformId, socialId, noResponse);
     const auto onReply = [=](ResponseStatus status, const std::string& text) {
-      // The server has taken what was sent, so the next sync sends this account's own progress; after a log-out that
-      // is the local account again, whose progress then goes to the next account signed in.
-      if (status == ResponseStatus::READY && !noResponse && IsAccepted(text)) {
-        SettingsManager::SetSettingValue(kSynchronizedAccount, UserDataManager::KeyOf(platformId, socialId));
-      }
       Guarded([&] { Call(callback, status, text); });
       if (status == ResponseStatus::READY) {
         AdvertisementManager::Instance().UpdateAds(text);

@@ -8,7 +8,8 @@ class Json;
 
 namespace QVSAPI {
 
-// Takes the player's progress to the server and brings back its view of the player. The caller merges the reply.
+// Takes the player's progress to the server and brings back its view of the player. The caller merges the reply, and
+// names the account in synchronizedAccount in the write that saves the merged profile.
 class RequestSync : public Request {
 public:
   static constexpr char method[] = "mobile_sync";

@@ -11,6 +11,7 @@
 #include "platform/Preferences.h"
 #include "player/UserData.h"
 #include "player/analytics/LogTable.h"
+#include "player/profile/UserDataManager.h"
 #include "player/server/Requests.h"
 #include "social/facebook/PlatformFB.h"
 #include "social/ok/PlatformOK.h"
@@ -27,13 +28,45 @@ constexpr char kNamePlaceholder[] = "{friend.name}";
 constexpr char kFeminine[] = "а";
 // The reply's question has this heading, untranslated.
 constexpr char kReplyTitle[] = "Title";
-// The messages that the player has answered and the server listed still, with the answer given: an answer that was
-// lost on the way would otherwise bring the message back, and its gift would be paid again.
+// The messages that each account has answered and the server listed still, with the answer given, by the account's
+// key: an answer that was lost on the way would otherwise bring the message back, and its gift would be paid again.
 constexpr char kAnswered[] = "MailAnswered";
 
-Json Answered() {
+std::string AccountKey() { return UserDataManager::GetCurrentUserDataPlatform(); }
+
+Json AllAnswered() {
   const Json stored = Json::TryParse(Service<Preferences>().Get(kAnswered));
   return stored.IsObject() ? stored : Json::Object();
+}
+
+// The current account's. An earlier version kept one list for the whole device, answer by message; it is taken to be
+// this account's, which was the one that last read the mail.
+Json Answered() {
+  const Json all = AllAnswered();
+  Json mine = all[AccountKey()].IsObject() ? all[AccountKey()] : Json::Object();
+  for (const auto& [id, answer] : all.members()) {
+    if (answer.IsText() && !mine.Has(id)) mine.Set(id, answer);
+  }
+  return mine;
+}
+
+// Reaches the disk with the next write.
+void KeepAnswered(const Json& answered) {
+  const Json stored = AllAnswered();
+  Json all = Json::Object();
+  for (const auto& [key, record] : stored.members()) {
+    if (record.IsObject() && key != AccountKey()) all.Set(key, record);
+  }
+  if (answered.size() > 0) all.Set(AccountKey(), answered);
+  Service<Preferences>().Set(kAnswered, all.Compact());
+}
+
+void Note(const std::string& action, const std::string& ids) {
+  Json answered = Answered();
+  for (const std::string& id : Text::Split(ids, ",")) {
+    if (!id.empty()) answered.Set(id, action);
+  }
+  KeepAnswered(answered);
 }
 
 void Tell(const std::string& action, const std::string& ids) {
@@ -73,16 +106,12 @@ Json::Items ServerRows(const std::string& reply) {
     stillListed.Set(id, answered[id]);
     Tell(answered[id].AsText(), id);
   }
-  Service<Preferences>().Set(kAnswered, stillListed.Compact());
+  KeepAnswered(stillListed);
   return open;
 }
 
 void Answer(const std::string& action, const std::string& ids) {
-  Json answered = Answered();
-  for (const std::string& id : Text::Split(ids, ",")) {
-    if (!id.empty()) answered.Set(id, action);
-  }
-  Service<Preferences>().Set(kAnswered, answered.Compact());
+  Note(action, ids);
   Tell(action, ids);
 }
 
@@ -129,8 +158,10 @@ bool OverLifeLimit(const ViralityLibItem& gift) {
   return gift.drops.GetLivesItem() && UserData::instance().lifeAcceptCount >= kDailyLives;
 }
 
-void PayGift(const ViralityLibItem& gift, const std::string& friendId) {
+void PayGift(const ViralityLibItem& gift, const std::string& friendId, const std::string& messageId) {
   UserData& user = UserData::instance();
+  // In the same write as the payment: a game that ends after it neither lists the gift again nor loses it.
+  Note(QVSAPI::RequestVirality::ACTION_ACCEPT, messageId);
   user.ApplyDrops(gift.drops);
   for (const BoostDropItem& boost : gift.drops.GetBoostItems()) {
     LogTable::AddTransactionGifts(LogTable::TransactionType::VIRALITY, boost.libItem, boost.count);

@@ -178,7 +178,7 @@ void MessageController::ClickProcess(const ViralityLibItem& gift) {
   if (gift.type != ViralityLibrary::TYPE_NONE) {
     if (Mailbox::OverLifeLimit(gift)) return;
     if (!gift.drops.items().empty()) {
-      Mailbox::PayGift(gift, friend_id);
+      Mailbox::PayGift(gift, friend_id, notificationID);
       if (const LifeDropItem* lives = gift.drops.GetLivesItem()) UserData::instance().LifesAcceptChange(lives->count);
     }
     Mailbox::Answer(QVSAPI::RequestVirality::ACTION_ACCEPT, notificationID);
@@ -286,7 +286,7 @@ void acceptMessage::ClickProcess(const ViralityLibItem& gift) {
     WindowsManager::instance->ShowAlert(TextOf("daily-virality-limited-title"), TextOf("daily-virality-limited-desc"));
   }
   if (gift.type != ViralityLibrary::TYPE_GIVE_PLATE) {
-    Mailbox::PayGift(gift, presentController->friend_id);
+    Mailbox::PayGift(gift, presentController->friend_id, presentController->notificationID);
     Mailbox::Answer(QVSAPI::RequestVirality::ACTION_ACCEPT, presentController->notificationID);
     if (messageUIScript) messageUIScript->DecreaseVirality();
   }

@@ -10,8 +10,10 @@
 #include "base/Service.h"
 #include "base/Text.h"
 #include "platform/Environment.h"
+#include "platform/Preferences.h"
 #include "player/UserData.h"
 #include "player/analytics/LogTable.h"
+#include "player/profile/UserDataManager.h"
 #include "player/server/RequestSync.h"
 #include "player/server/Server.h"
 #include "social/friends/FriendsManager.h"
@@ -150,7 +152,13 @@ void PlatformBase::Merge(const Json& response) {
     user.DataForLoad(response.Path("data/user"));
     user.Load(response.Path("data/user"));
     if (response["statistics"].IsObject()) user.Load(response["statistics"]);
+    // The server has taken what was sent, so the next sync sends this account's own progress; after a log-out that is
+    // the local account again, whose progress then goes to the next account signed in. It is written with the merged
+    // profile: after a kill the disk holds either the progress still to carry over or the profile that took it, and
+    // the server tells what it owes until a sync brings the account's own progress.
+    SettingsManager::StageSettingValue(Setting::synchronizedAccount, UserDataManager::GetCurrentUserDataPlatform());
     SettleProfile();
+    Service<Preferences>().Flush();  // Also when the profile held nothing worth writing.
     LogTable::AddUser();
   } catch (const std::exception& error) {
     Log::Warning("OnSyncGet: the profile cannot be merged: {}", error.what());

@@ -127,6 +127,8 @@ GameServer::Account& GameServer::AccountByPid() {
 GameServer::Account& GameServer::AccountByUid() {
   for (Account& account : state.accounts) {
     if (account.uid.empty() || account.uid != form.Get("uid")) continue;
+    // The game knows the uid only from a merged reply, which it saves before it asks anything more.
+    Welcomed(account);
     return account;
   }
   throw Refusal("Unknown uid");

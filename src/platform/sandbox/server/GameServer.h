@@ -56,6 +56,8 @@ private:
 
   // GameServerFriends.cpp
   Json Contacts();
+  // The friends who have passed the level, best first.
+  Json::Items FriendsScores();
   Json LevelTop();
   Json PreviousScore();
   Json Filter();

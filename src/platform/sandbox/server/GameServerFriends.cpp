@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int kFilterNotPlaying = 1;
+constexpr int kTopPlaces = 3;  // The friends in a level's top.
 
 }  // namespace
 
@@ -38,23 +39,29 @@ Json GameServer::Contacts() {
 }
 
 // A friend who has passed a level has a score between its first star and its last.
-Json GameServer::LevelTop() {
+Json::Items GameServer::FriendsScores() {
   const int level = Number("level");
   const Json stars = catalog.Item("level", level).Path("gradingPoints");
-  Json::Items top;
+  Json::Items scores;
   for (const SandboxFriend& person : kSandboxFriends) {
     if (person.level <= level || stars.size() == 0) continue;
     const int least = stars.items().front().AsInt(), most = stars.items().back().AsInt();
     const int score = least + Pick(person.id, level, (most - least) / 10) * 10;
-    top.push_back(Json::Object({{"pid", person.id}, {"id", person.id}, {"point", score}}));
+    scores.push_back(Json::Object({{"pid", person.id}, {"id", person.id}, {"point", score}}));
   }
-  std::ranges::sort(top, std::greater(), [](const Json& entry) { return entry["point"].AsInt(); });
+  std::ranges::sort(scores, std::greater(), [](const Json& entry) { return entry["point"].AsInt(); });
+  return scores;
+}
+
+Json GameServer::LevelTop() {
+  Json::Items top = FriendsScores();
+  if (Count(top) > kTopPlaces) top.resize(kTopPlaces);
   return Json::Array(top);
 }
 
+// Any friend may be the one overtaken, in the top or below it.
 Json GameServer::PreviousScore() {
-  const Json top = LevelTop();
-  for (const Json& entry : top.items()) {
+  for (const Json& entry : FriendsScores()) {
     if (entry["point"].AsInt() < Number("point")) return entry;
   }
   return Json::Array();

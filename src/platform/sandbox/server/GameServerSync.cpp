@@ -16,12 +16,15 @@ Json GameServer::Sync() {
   Account& account = AccountByPid();
   if (account.uid.empty()) Register(account);
   TakeProgress(account);
+  if (account.welcomePending) {
+    // An account registered before the server noted what its sync carried takes this sync's.
+    if (account.carriedCoins < 0) account.carriedCoins = Number("currency");
+    if (Number("currency") != account.carriedCoins) Welcomed(account);
+  }
 
-  // What a new account is owed is told once, in the first reply that the game will merge.
   const bool merged = form.Get("no_response") == "0";
   if (merged) ++account.sessions;
   Json user = merged ? DescribeUser(account) : Json::Object();
-  if (merged) Welcomed(account);
   user.Set("device_id", DeviceId());
 
   const std::string library =
@@ -35,7 +38,8 @@ void GameServer::Register(Account& account) {
   account.uid = std::to_string(++state.lastUid);
   if (account.isLocal()) return;
   account.welcomePending = true;
-  account.coinsOwed = std::max(Number("currency"), kStartingCoins) - kStartingCoins;
+  account.carriedCoins = Number("currency");
+  account.coinsOwed = std::max(account.carriedCoins, kStartingCoins) - kStartingCoins;
   SendWelcomeMail(account);
 }
 

@@ -33,9 +33,12 @@ struct ServerState {
     std::string uid;           // Given by the first sync.
     std::string firstName, lastName, avatar;
     int sessions = 0;
-    // What a new account is owed, until the first reply that the game merges tells it.
+    // What a new account is owed is told in every reply that the game merges, until a request shows that the game
+    // has kept one: a sync that carries other coins than the one that registered it (`carriedCoins`, -1 for none
+    // noted) comes from the account's own save, which the game writes with the merge; and only a merged reply gives
+    // the game the account's uid.
     bool welcomePending = false;
-    int coinsOwed = 0;
+    int coinsOwed = 0, carriedCoins = -1;
     bool bonusScreenDone = false;
     std::vector<Result> results;
     std::vector<int> chests;
@@ -51,7 +54,7 @@ struct ServerState {
 
     void Members(RecordIO& io) {
       io("network", network)("pid", pid)("uid", uid)("firstName", firstName)("lastName", lastName)("avatar", avatar);
-      io("sessions", sessions)("welcomePending", welcomePending)("coinsOwed", coinsOwed);
+      io("sessions", sessions)("welcomePending", welcomePending)("coinsOwed", coinsOwed)("carriedCoins", carriedCoins);
       io("bonusScreenDone", bonusScreenDone)("results", results)("chests", chests);
       io("mail", mail)("livesAccepted", livesAccepted)("livesAcceptedOn", livesAcceptedOn);
       io("weeklyBonusOn", weeklyBonusOn)("quests", quests)("dailyBonusDays", dailyBonusDays);
