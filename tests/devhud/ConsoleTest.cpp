@@ -299,6 +299,28 @@ TEST_F(Console, TheLogWindowHearsEveryMessage) {
   EXPECT_EQ(window.rect().max, Screen::size());
 }
 
+// Each of the log window's buttons has the larger letters, and answers a tap on the part of it that only they make
+// room for: just above its bottom edge.
+TEST_F(Console, EveryButtonOfTheLogWindowAnswersAcrossItsLargerLetters) {
+  auto& window = Build(R"(<node><Panel/><MobileConsole/><Collider/></node>)").Get<MobileConsole>();
+  Log::Warning("careful");
+  Do("wait 0.1");
+  constexpr float kPadding = 4, kAboveTheBottom = 30;
+  const Rect placed = window.rect();
+  Do(fmt::format("tap {} {}\nwait 0.1", placed.min.x + 30, placed.max.y - kPadding - kAboveTheBottom));
+  EXPECT_TRUE(window.entries().empty()) << "Clear did not answer";
+
+  Do(fmt::format("tap {} {}\nwait 0.1", placed.min.x + 50, placed.min.y + 38));
+  ASSERT_TRUE(window.isFullScreen);
+  // The first row holds FullScreen and Settings; OK stands under it, and under OK is an empty space.
+  constexpr float kTitle = 20, kRow = 34, kSpacing = 3;
+  const float settings = kTitle + kPadding + kRow - 4;
+  Do(fmt::format("tap 200 {}\nwait 0.1", settings));
+  ASSERT_TRUE(window.isSettingsRun) << "Settings did not answer";
+  Do(fmt::format("tap 30 {}\nwait 0.1", settings + kSpacing + kRow));
+  EXPECT_FALSE(window.isSettingsRun) << "OK did not answer";
+}
+
 TEST_F(Console, ConnectsToTheAddressTypedAndKeepsIt) {
   Receiver receiver;
   RemoteDebug::port = receiver.port;
