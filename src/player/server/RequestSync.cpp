@@ -98,6 +98,8 @@ void RequestSync::Default(const std::string& platformId, const std::string& soci
                           bool noResponse) {
   const auto send = [=, backend = SyncBackend()](bool mustAnswer) {
     const Query query = GetDefaultQuery(platformId, socialId, noResponse);
+    // Offline nothing goes out: a sync that waits hears so, but no request has failed.
+    const bool goesOut = DeviceInfo::IsNetworkAvailable();
     const auto onReply = [=](ResponseStatus status, const std::string& text) {
       // The server has taken what was sent, so the next sync sends this account's own progress; after a log-out that
       // is the local account again, whose progress then goes to the next account signed in.
@@ -107,7 +109,7 @@ void RequestSync::Default(const std::string& platformId, const std::string& soci
       Guarded([&] { Call(callback, status, text); });
       if (status == ResponseStatus::READY) {
         AdvertisementManager::Instance().UpdateAds(text);
-      } else {
+      } else if (goesOut) {
         Log::Error("Request Failed: {}", query.GetString());
       }
     };
