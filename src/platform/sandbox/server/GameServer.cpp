@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* kState = "server";
+// How long the catalog's download takes, about what a bundle of its size would take from a real server.
+constexpr int kDownloadTicks = 15;
 
 void Note(Sandbox& sandbox, const std::string& call, const HttpRequest& request, const Form& form) {
   Json args = Json::Object({{"host", request.host()}});
@@ -36,10 +38,17 @@ void GameServer::Serve(Sandbox& sandbox) {
     response.Finish(200, Json::Object({{"response", answer}}).Compact());
   });
 
-  sandbox.Serve("/catalog/", [open, catalog](const HttpRequest& request, HttpResponse& response) {
+  sandbox.Serve("/catalog/", [&sandbox, open, catalog](const HttpRequest& request, HttpResponse& response) {
     const auto dates = open({}).RunningEvents();
     if (request.path() != "/catalog/" + catalog->FileName(dates)) return response.Finish(404, "");
-    response.Finish(200, catalog->Pack(dates));
+    // Packing the bundle takes longer than a frame: the game downloads it meanwhile, as it would from a real server.
+    sandbox.AnswerBeside(
+        [packing = catalog->Packing(dates)] {
+          HttpResponse packed;
+          packed.Finish(200, packing());
+          return packed;
+        },
+        kDownloadTicks);
   });
 
   sandbox.Serve("/avatars/", [](const HttpRequest& request, HttpResponse& response) {

@@ -33,17 +33,21 @@ std::string ServedCatalog::FileName(EventDates dates) {
   return fmt::format("Library_{}.orvex3d", 1 + Crc32(packaged() + std::to_string(dates.start)) % kVersions);
 }
 
-std::string ServedCatalog::Pack(EventDates dates) {
-  Json dated = catalogs();
-  if (!Items("integration").empty()) {
-    for (Json& event : dated.Edit("integration").Edit("items").items()) {
-      event.Set("dateStart", dates.start);
-      event.Set("dateFinish", dates.finish);
+std::function<std::string()> ServedCatalog::Packing(EventDates dates) {
+  return [packaged = packaged(), dates] {
+    Bundle bundle = Bundle::Open(packaged, kFile);
+    const auto text = bundle.Read(kCatalogs);
+    if (!text) throw Error("The packaged {} has no \"{}\"", kFile, kCatalogs);
+    Json dated = Json::Parse(*text);
+    if (dated.Path("integration/items").IsArray()) {
+      for (Json& event : dated.Edit("integration").Edit("items").items()) {
+        event.Set("dateStart", dates.start);
+        event.Set("dateFinish", dates.finish);
+      }
     }
-  }
-  Bundle bundle = Bundle::Open(packaged(), kFile);
-  bundle.assets[kCatalogs] = dated.Compact();
-  return bundle.Pack();
+    bundle.assets[kCatalogs] = dated.Compact();
+    return bundle.Pack();
+  };
 }
 
 const Json::Items& ServedCatalog::Items(const std::string& catalog) {

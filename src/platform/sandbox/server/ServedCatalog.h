@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,10 @@ public:
 
   // The name of the download. Its version changes with the content and with the dates.
   std::string FileName(EventDates dates);
-  std::string Pack(EventDates dates);
+  // The download's bytes, worked out by a job of their own, which needs nothing of this object and may run on
+  // another thread.
+  std::function<std::string()> Packing(EventDates dates);
+  std::string Pack(EventDates dates) { return Packing(dates)(); }
 
   const Json::Items& Items(const std::string& catalog);
   // Absent for an id that the catalog lacks.
