@@ -80,7 +80,11 @@ HttpResponse Sandbox::Answer(const HttpRequest& request) {
       std::find_if(routes.rbegin(), routes.rend(), [&](const auto& entry) { return path.starts_with(entry.first); });
   try {
     route == routes.rend() ? response.Finish(404, "") : route->second(request, response);
-    if (beside && !startingTransfer) response = std::exchange(beside, std::nullopt)->response.get();
+    if (beside && !startingTransfer) {
+      const std::shared_future<HttpResponse> work = beside->response;
+      beside.reset();
+      response = work.get();
+    }
   } catch (const std::exception& error) {
     beside.reset();
     Log::Warning("The sandbox could not answer {}: {}", path, error.what());
@@ -100,7 +104,8 @@ Http::Transfer Sandbox::Start(const HttpRequest& request) {
   HttpResponse response = Answer(request);
   startingTransfer = false;
   if (beside) {
-    const Beside later = *std::exchange(beside, std::nullopt);
+    const Beside later = *beside;
+    beside.reset();
     Later(
         [transfer, path = request.path(), work = later.response] {
           try {

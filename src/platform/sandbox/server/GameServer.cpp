@@ -29,8 +29,10 @@ void GameServer::Serve(Sandbox& sandbox) {
     return GameServer(*catalog, FromJson<ServerState>(sandbox.LoadState(kState)), std::move(form));
   };
 
-  sandbox.Serve("/game.php", [&sandbox, open](const HttpRequest& request, HttpResponse& response) {
+  sandbox.Serve("/game.php", [&sandbox, open, catalog](const HttpRequest& request, HttpResponse& response) {
     if (!request.form) return response.Finish(405, "");
+    // A sync will soon name the catalog's download.
+    catalog->Prepare(open({}).RunningEvents());
     Note(sandbox, request.form->Get("method") + "/" + request.form->Get("action"), request, *request.form);
     GameServer server = open(*request.form);
     const Json before = ToJson(server.state), answer = server.Answer(), after = ToJson(server.state);
@@ -41,11 +43,11 @@ void GameServer::Serve(Sandbox& sandbox) {
   sandbox.Serve("/catalog/", [&sandbox, open, catalog](const HttpRequest& request, HttpResponse& response) {
     const auto dates = open({}).RunningEvents();
     if (request.path() != "/catalog/" + catalog->FileName(dates)) return response.Finish(404, "");
-    // Packing the bundle takes longer than a frame: the game downloads it meanwhile, as it would from a real server.
+    // The game downloads the bundle meanwhile, as it would from a real server.
     sandbox.AnswerBeside(
-        [packing = catalog->Packing(dates)] {
+        [download = catalog->Packed(dates)] {
           HttpResponse packed;
-          packed.Finish(200, packing());
+          packed.Finish(200, download.get());
           return packed;
         },
         kDownloadTicks);
