@@ -23,7 +23,7 @@ Engine::Engine() {
   services.Provide<Sprites>().AddIndex(resources.Read(Sprites::kIndexFile), &resources,
                                        [&resources](const std::string& page) { return resources.TryRead(page); });
   services.Provide<Fonts>();
-  services.Provide<Scheduler>();
+  services.Provide<Scheduler>().lastPictureAt = Service<Clock>().Uptime();
   services.Provide<Input>();
   services.Provide<Pointer>();
   services.Provide<World>();
@@ -58,7 +58,10 @@ void Engine::Tick() {
   world.FinishDestruction();
 }
 
-Picture Engine::Paint() const { return Painter::PaintScene(); }
+Picture Engine::Paint() const {
+  Service<Scheduler>().Painted(Service<Clock>().Uptime());
+  return Painter::PaintScene();
+}
 
 void Engine::Pause() {
   if (!std::exchange(isPaused, true)) Service<World>().Pause();

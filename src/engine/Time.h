@@ -13,6 +13,11 @@ float delta();
 float now();
 int frame();
 
+// Pictures painted so far, and the seconds on the wall clock from the one before the last to the last (from the
+// engine's start for the first). A slow machine runs several frames for one picture.
+int pictures();
+float pictureTime();
+
 // At 0 no physics step runs and no wait in seconds ends.
 float scale();
 void SetScale(float scale);

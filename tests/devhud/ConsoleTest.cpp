@@ -2,6 +2,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cmath>
+
 #include "base/Files.h"
 #include "base/Service.h"
 #include "devhud/controls/Controls.h"
@@ -10,6 +12,7 @@
 #include "devhud/widgets/ConsoleWidget.h"
 #include "devhud/widgets/DiagnosticWidgets.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -215,22 +218,46 @@ TEST(RichText, ColoursItsRuns) {
   }
 }
 
-class Diagnostics : public EngineTest {};
+// The frame-rate widget as a window would feed it: ticks run back to back, and each picture comes when the wall clock
+// says.
+class Diagnostics : public EngineTest {
+protected:
+  void Pictures(int count, int ticksEach, double secondsEach) {
+    for (int picture = 0; picture < count; ++picture) {
+      for (int tick = 0; tick < ticksEach; ++tick) {
+        --driver->platform.clock.ticks;
+        driver->Tick(1);
+      }
+      driver->platform.clock.ticks += std::lround(secondsEach * 60);
+      driver->engine().Paint();
+    }
+  }
+};
 
-TEST_F(Diagnostics, ReadsTheFrameRateAtOnceAndThenEachPeriod) {
+TEST_F(Diagnostics, ReadsTheFrameRateOfThePicturesAtOnceAndThenEachPeriod) {
   auto& fps = Instantiate("DevHud/Widgets/Fps").Get<FpsWidget>();
   EXPECT_EQ(fps._fpsText->text(), "NaN") << "the first reading has no frames to count";
   EXPECT_EQ(fps._fpsText->color.g, 0);
-  Do("wait 0.6");
-  EXPECT_EQ(fps._fpsText->text(), "60.0");
-  EXPECT_EQ(fps._fpsText->color.g, 1);
-  // A slow machine runs its ticks back to back between two pictures, with no time between them on the wall clock:
-  // each is still a frame.
-  for (int tick = 0; tick < 60; ++tick) {
-    --driver->platform.clock.ticks;
-    driver->Tick(1);
+  struct Case {
+    int ticksEach;
+    double secondsEach;
+    float timeScale;
+    const char* reading;
+    float green;
+  };
+  const Case kCases[] = {
+      {1, 1.0 / 60, 1, "60.0", 1},
+      {3, 3.0 / 60, 1, "20.0", 0.922f},  // A slow machine: three ticks for each picture.
+      {6, 0.2, 1, "5.0", 0},             // A stall, after which the game drops the time it could not catch up.
+      {1, 1.0 / 60, 0.25f, "15.0", 0.922f},
+  };
+  for (const auto& [ticksEach, secondsEach, timeScale, reading, green] : kCases) {
+    Time::SetScale(timeScale);
+    // Three periods of readings: the last of them saw only these pictures.
+    Pictures(static_cast<int>(std::ceil(3 * 30 / timeScale / static_cast<float>(ticksEach))), ticksEach, secondsEach);
+    EXPECT_EQ(fps._fpsText->text(), reading) << ticksEach << " ticks and " << secondsEach << " s a picture";
+    EXPECT_FLOAT_EQ(fps._fpsText->color.g, green) << reading;
   }
-  EXPECT_EQ(fps._fpsText->text(), "60.0");
   for (const auto& [rate, green] : {std::pair{30.f, 1.f}, {10.5f, 0.922f}, {10.f, 0.f}, {0.f, 0.f}})
     EXPECT_FLOAT_EQ(FpsWidget::ColorOf(rate).g, green) << rate;
   EXPECT_EQ(HeapWidget::Reading(37u << 20 | 1000), "37Mb");
@@ -270,6 +297,28 @@ TEST_F(Console, TheLogWindowHearsEveryMessage) {
   Do(fmt::format("tap {} {}\nwait 0.1", placed.min.x + 50, placed.min.y + 38));
   EXPECT_EQ(window.rect().min, Vec2(0));
   EXPECT_EQ(window.rect().max, Screen::size());
+}
+
+// Each of the log window's buttons has the larger letters, and answers a tap on the part of it that only they make
+// room for: just above its bottom edge.
+TEST_F(Console, EveryButtonOfTheLogWindowAnswersAcrossItsLargerLetters) {
+  auto& window = Build(R"(<node><Panel/><MobileConsole/><Collider/></node>)").Get<MobileConsole>();
+  Log::Warning("careful");
+  Do("wait 0.1");
+  constexpr float kPadding = 4, kAboveTheBottom = 30;
+  const Rect placed = window.rect();
+  Do(fmt::format("tap {} {}\nwait 0.1", placed.min.x + 30, placed.max.y - kPadding - kAboveTheBottom));
+  EXPECT_TRUE(window.entries().empty()) << "Clear did not answer";
+
+  Do(fmt::format("tap {} {}\nwait 0.1", placed.min.x + 50, placed.min.y + 38));
+  ASSERT_TRUE(window.isFullScreen);
+  // The first row holds FullScreen and Settings; OK stands under it, and under OK is an empty space.
+  constexpr float kTitle = 20, kRow = 34, kSpacing = 3;
+  const float settings = kTitle + kPadding + kRow - 4;
+  Do(fmt::format("tap 200 {}\nwait 0.1", settings));
+  ASSERT_TRUE(window.isSettingsRun) << "Settings did not answer";
+  Do(fmt::format("tap 30 {}\nwait 0.1", settings + kSpacing + kRow));
+  EXPECT_FALSE(window.isSettingsRun) << "OK did not answer";
 }
 
 TEST_F(Console, ConnectsToTheAddressTypedAndKeepsIt) {

@@ -1,6 +1,7 @@
 // Where the boosts bar stands along its scroll, as the player sees it.
 
 #include "driver/board/BoardDriver.h"
+#include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "level/catalogs/BoostLibrary.h"
 #include "levelscene/boosts/BoostItemController.h"
@@ -11,37 +12,72 @@
 
 namespace {
 
+// A new player's seven buttons, which do not fit the bar, on a level away from the first.
 class BoostsBarTest : public GameTest {
 protected:
-  // Across the screen, where the upright bar shows the button of a boost.
+  void SetUp() override {
+    GameTest::SetUp();
+    BoardDriver::FinishStarting(*driver);
+    UserData::instance().AddBoost(BoostLibrary::ID_MAGIC_WAVE, 0);
+  }
+  void OpenLevel(const char* size) {
+    Do(fmt::format("size {}", size));
+    BoardDriver::OpenLevel(
+        *driver,
+        BoardDriver::LevelFromText(
+            "level 7\nid 700\nzone 2\nmoves 20\nstars 10 20 30\n"
+            "colors red green blue yellow\ngoal gems yellow 12\nboard\no o o o o o o\no o o o o o o\n"
+            "o o o o o o o\no o o o o o o\no o o o o o o"),
+        3);
+    ASSERT_EQ(Bar()->BoostsObjects().size(), 7u);
+  }
+  static bool Upright() { return Screen::orientation() == ScreenOrientation::Portrait; }
+  static Ref<BoostsPanelController> Bar() {
+    return Upright() ? LevelUI::instance->PortraitBoostsPanel() : LevelUI::instance->LandscapeBoostsPanel();
+  }
+  // Along the shown bar, where it shows the button of a boost.
   static float PlaceOf(int boostId) {
-    const Ref<BoostItemController> button = LevelUI::instance->PortraitBoostsPanel()->FindBoostItem(boostId);
+    const Ref<BoostItemController> button = Bar()->FindBoostItem(boostId);
     EXPECT_TRUE(button) << "no button for boost " << boostId;
-    return button ? ScreenPointOf(button->node()).x : 0;
+    const Vec2 point = button ? ScreenPointOf(button->node()) : Vec2(0);
+    return Upright() ? point.x : point.y;
+  }
+  // Whether the arrow can be tapped now.
+  bool Lit(const std::string& arrow) {
+    const Json buttons = State("/buttons");
+    return std::ranges::any_of(buttons.items(),
+                               [&](const Json& button) { return button["name"].AsText() == "UI Root/Panel/" + arrow; });
   }
 };
 
-// A new player's seven buttons do not fit the upright bar. It opens on its first button, and stays where the player
-// scrolled it when it is built again: here each time it shows, for a player who has held a boost that it leaves out.
-TEST_F(BoostsBarTest, OpensAtItsStartAndKeepsItsScrollThroughARebuild) {
-  BoardDriver::FinishStarting(*driver);
-  UserData::instance().AddBoost(BoostLibrary::ID_MAGIC_WAVE, 0);
-  driver->Resize(720, 1280);
-  BoardDriver::OpenLevel(*driver,
-                         BoardDriver::LevelFromText(
-                             "level 7\nid 700\nzone 2\nmoves 20\nstars 10 20 30\n"
-                             "colors red green blue yellow\ngoal gems yellow 12\nboard\no o o o o o o\no o o o o o o\n"
-                             "o o o o o o o\no o o o o o o\no o o o o o o"),
-                         3);
-  const Ref<BoostsPanelController> bar = LevelUI::instance->PortraitBoostsPanel();
-  ASSERT_TRUE(bar);
-  ASSERT_EQ(bar->BoostsObjects().size(), 7u);
-  // At its start the bar has nowhere further back to go.
-  const float opened = PlaceOf(1);
-  ASSERT_TRUE(driver->Execute("tap Portrait/Boosts/Back")["ok"].AsBool());
-  driver->Wait(1);
-  EXPECT_NEAR(PlaceOf(1), opened, 1) << "the bar did not open at its first button";
+// The bar opens on its buttons as it lays them out, about its middle, and each arrow that is lit moves it: both
+// upright, and on its side the one that leads back, the other being dark there until the bar has moved.
+TEST_F(BoostsBarTest, EveryLitArrowMovesTheBar) {
+  struct Case {
+    const char* size;
+    const char* arrow;
+    bool lit;
+  };
+  const Case kCases[] = {{"720x1280", "Portrait/Boosts/Back", true},
+                         {"720x1280", "Portrait/Boosts/Forward", true},
+                         {"1280x720", "Landscape/Boosts/Back", true},
+                         {"1280x720", "Landscape/Boosts/Forward", false}};
+  for (const auto& [size, arrow, lit] : kCases) {
+    OpenLevel(size);
+    ASSERT_EQ(Lit(arrow), lit) << arrow;
+    if (!lit) continue;
+    const float opened = PlaceOf(1);
+    ASSERT_TRUE(driver->Execute(fmt::format("tap {}", arrow))["ok"].AsBool());
+    driver->Wait(1);
+    EXPECT_GT(std::abs(PlaceOf(1) - opened), 10) << arrow << " did not move the bar";
+  }
+}
 
+// Once scrolled, the bar stays where the player left it when it is built again: here each time it shows, for a player
+// who has held a boost that it leaves out.
+TEST_F(BoostsBarTest, KeepsItsScrollThroughARebuild) {
+  OpenLevel("720x1280");
+  const float opened = PlaceOf(1);
   ASSERT_TRUE(driver->Execute("tap Portrait/Boosts/Forward")["ok"].AsBool());
   driver->Wait(1);
   const float scrolled = PlaceOf(1);

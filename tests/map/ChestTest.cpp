@@ -1,4 +1,7 @@
+#include "base/Lists.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "map/chests/Chest.h"
 #include "map/chests/ChestLibrary.h"
 #include "player/PlayerTest.h"
 #include "shop/currency/CurrencyLibrary.h"
@@ -21,6 +24,8 @@ protected:
     ChestLibrary::instance->Index();
     user.levelStatistics.AddCompletionResult(UsualLevel(1), 1000000);
     SettingsManager::SetSettingValue(SettingsManager::SETTINGS::isSynchronized, "true");
+    // The map's hint over the next level would take the first tap after it shows.
+    user.tutorial.PassScenario(PlayerTutorialData::HIGHLIGHT_LEVEL);
     user.money.AddCount(CurrencyLibrary::kCoinName, 100 - user.money.coins());
     Do(R"(tap Landscape/Beckon/Play
           until /scene "MapScene"
@@ -45,4 +50,22 @@ TEST_F(ChestOnTheMap, PaysOnceAndSavesTheCoinsWithTheOpening) {
   EXPECT_EQ(counter(), "150");
   Do("tap Pillows/chest_1\nwait 1");
   EXPECT_EQ(user.money.coins(), 150);
+}
+
+// A chest that needs more stars than the tale has given stays shut and says how many are still to win, down to the
+// last one.
+TEST_F(ChestOnTheMap, StaysShutWhileAStarIsMissingAndSaysHowMany) {
+  UserData& user = UserData::instance();
+  Chest& chest = *Scene::Find("Pillows/chest_1")->FindBelow<Chest>();
+  const int won = chest.countStar;
+  for (const int missing : {1, 8}) {
+    chest.countStar = won + missing;
+    Do(R"(tap Pillows/chest_1
+          until /windows ["AlertWindowController"])");
+    Do(fmt::format(R"(expect /texts has "Win more stars in this tale to open the chest. Stars still to win: {}")",
+                   missing));
+    Do("back\nuntil /windows []");
+    EXPECT_FALSE(Contains(user.chests, chest.id)) << missing << " missing";
+    EXPECT_EQ(user.money.coins(), 100) << missing << " missing";
+  }
 }

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <thread>
+
 #include "platform/Environment.h"
 #include "platform/host/SqlitePreferences.h"
 #include "platform/sandbox/Sandbox.h"
@@ -100,6 +102,37 @@ TEST_F(Web, TheSandboxAnswersLaterOrAsScripted) {
   Do("wait 1 \n network off");
   EXPECT_EQ(silent->error, Sandbox::kTimedOut);
   EXPECT_NE(Service<Http>().Fetch(request).error, "");
+}
+
+// Work that takes a real server a while is done on a thread of its own, and heard of after its ticks, however fast it
+// went: a blocking fetch waits for it. Work that fails is a refusal.
+TEST_F(Web, TheSandboxWorksBesideTheGameAndAnswersOnTime) {
+  Sandbox& sandbox = Service<Sandbox>();
+  std::thread::id worker;
+  sandbox.Serve("/slow", [&](const HttpRequest& request, HttpResponse&) {
+    sandbox.AnswerBeside(
+        [&worker, say = request.query().Get("say")] {
+          worker = std::this_thread::get_id();
+          if (say.empty()) throw Error("nothing to say");
+          HttpResponse done;
+          done.Finish(200, say);
+          return done;
+        },
+        3);
+  });
+  const HttpRequest request{.url = "https://any.sandbox.invalid/slow?say=hello"};
+  const auto slow = Service<Http>().Start(request);
+  Tick(2);
+  EXPECT_FALSE(slow->done);
+  Tick();
+  ASSERT_TRUE(slow->done);
+  EXPECT_EQ(slow->body, "hello");
+  EXPECT_NE(worker, std::this_thread::get_id());
+  EXPECT_EQ(Service<Http>().Fetch(request).body, "hello");
+
+  const auto failed = Service<Http>().Start({.url = "https://any.sandbox.invalid/slow"});
+  Tick(3);
+  EXPECT_EQ(failed->status, 500);
 }
 
 TEST_F(Web, AnAddressCannotOpenALocalFile) {

@@ -158,6 +158,30 @@ TEST_F(SignedRequests, OfflineOnlyTheRequestsThatWaitHearOfIt) {
   for (const Answers* answers : {&contacts, &merged}) EXPECT_EQ(answers->heard.size(), 1);
 }
 
+// A sync that the network kept from going out fails to the flow that waits for it, but the log reports no failed
+// request: here a merged one that waited for the device id while a silent server held the fetch, and the link dropped.
+// The fetch itself went out and timed out, and only it is logged.
+TEST_F(SignedRequests, ASyncThatNeverWentOutIsNotLoggedAsFailed) {
+  Tolerate("Request Failed");  // Each is read below.
+  SharedPrefs::ClearSave();
+  SharedPrefs::SetUniqueId("");
+  Do("reply mobile_sync/default silent");
+  Answers merged;
+  RequestFriends::GetTop("5", nullptr);
+  ASSERT_TRUE(SharedPrefs::isInvoked);
+  RequestSync::Default("local", "0", merged.Callback(), false);
+  Do("network off\nwait 22");
+  ASSERT_EQ(merged.heard.size(), 1);
+  EXPECT_EQ(merged.heard[0].first, ResponseStatus::ERROR);
+  std::vector<std::string> failed;
+  const Json errors = State("/errors");
+  for (const Json& error : errors.items()) {
+    if (Text::Contains(error.AsText(), "Request Failed")) failed.push_back(error.AsText());
+  }
+  ASSERT_EQ(failed.size(), 1) << "the sync that never went out was logged as failed";
+  EXPECT_TRUE(Text::Contains(failed[0], "no_response=1")) << "the fetch";
+}
+
 // A player who played offline signs in: the sync carries the device's progress to the new account.
 TEST_F(OfflineTitle, TheFirstSocialSyncCarriesTheOfflineProgress) {
   Json save = Json::Parse(FixedSave());

@@ -121,6 +121,13 @@ void MobileConsole::ConsoleLog(const std::string& logString, const std::string& 
   logResults.push_back({logString, stackTrace, type});
 }
 
+bool MobileConsole::Button(const std::string& label) {
+  ImGui::PushFont(ImGui::GetIO().Fonts->Fonts[1]);
+  const bool clicked = ImGui::Button(label.c_str());
+  ImGui::PopFont();
+  return clicked;
+}
+
 void MobileConsole::ClearEntries() {
   logResults.clear();
   entryHeights.clear();
@@ -174,8 +181,7 @@ void MobileConsole::DrawWindow() {
     consoleRect = {consoleRect.min + Vec2(delta.x, delta.y), consoleRect.max + Vec2(delta.x, delta.y)};
   }
 
-  ImGui::PushFont(ImGui::GetIO().Fonts->Fonts[1]);
-  if (ImGui::Button(resizeLabel.c_str())) {
+  if (Button(resizeLabel)) {
     isFullScreen = !isFullScreen;
     if (isFullScreen) {
       tempMinimizeRect = consoleRect;
@@ -189,19 +195,20 @@ void MobileConsole::DrawWindow() {
   }
   if (isFullScreen) {
     ImGui::SameLine();
-    if (ImGui::Button(settingsLabel.c_str())) isSettingsRun = true;
+    if (Button(settingsLabel)) isSettingsRun = true;
   }
-  ImGui::PopFont();
 
   if (isFullScreen && isSettingsRun) {
-    if (ImGui::Button("OK")) isSettingsRun = false;
+    if (Button("OK")) isSettingsRun = false;
     ImGui::Dummy({0, kSettingsSpace});
     ImGui::Checkbox("Enable console drag", &draggableConsole);
     ImGui::Checkbox("Auto Clear", &autoClearLog);
     ImGui::Checkbox("Collapse", &collapseLog);
     ImGui::TextUnformatted(">>> In develop <<<");
   } else {
-    const float buttonHeight = ImGui::GetFrameHeightWithSpacing();
+    ImGui::PushFont(ImGui::GetIO().Fonts->Fonts[1]);
+    const float buttonHeight = ImGui::GetFrameHeightWithSpacing();  // The room for the button under the list.
+    ImGui::PopFont();
     ImGui::BeginChild("entries", {0, -buttonHeight});
     // Every entry is listed, but only those in view are laid out: the height of each is measured once for the
     // window's width, so that a long run does not slow the game down.
@@ -233,7 +240,7 @@ void MobileConsole::DrawWindow() {
     ImGui::Dummy({0, 0});
     if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1);
     ImGui::EndChild();
-    if (ImGui::Button("Clear")) ClearEntries();
+    if (Button("Clear")) ClearEntries();
   }
   ImGui::End();
 }

@@ -58,6 +58,8 @@ protected:
 
 private:
   void DrawWindow();
+  // Every button of the window has the larger letters.
+  static bool Button(const std::string& label);
   void ClearEntries();
 
   ImGuiContext* context = nullptr;

@@ -34,14 +34,17 @@ Color FpsWidget::ColorOf(float fps) {
 }
 
 void FpsWidget::Initialize() {
+  picturesSeen = Time::pictures();
   // The first reading comes before any frame was counted, so it is no number and shows red.
   TakeReading();
   Every("reading", frequency, frequency, [this] { TakeReading(); });
 }
 
-// A frame is one tick of game time, however many of them a slow machine runs back to back between two pictures.
+// A frame is a picture drawn, however many ticks a slow machine runs back to back for it.
 void FpsWidget::Draw() {
-  _accum += Time::scale() / Time::kTick;
+  if (Time::pictures() == picturesSeen) return;
+  picturesSeen = Time::pictures();
+  _accum += Time::scale() / Time::pictureTime();
   ++_frames;
 }
 

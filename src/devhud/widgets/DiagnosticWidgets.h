@@ -30,6 +30,7 @@ protected:
 private:
   float _accum = 0;
   int _frames = 0;
+  int picturesSeen = 0;
   Color _color{1, 1, 1, 1};
 };
 

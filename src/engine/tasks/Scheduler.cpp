@@ -85,6 +85,12 @@ void Scheduler::BeginFrame() {
 
 void Scheduler::RunDue() { RunDue(false); }
 
+void Scheduler::Painted(double uptime) {
+  ++pictures;
+  pictureTime = static_cast<float>(uptime - lastPictureAt);
+  lastPictureAt = uptime;
+}
+
 void Scheduler::RunEndOfFrame() {
   lastEndedFrame = frame;
   RunDue(true);
@@ -131,5 +137,7 @@ void Scheduler::Resume(Job& job) {
 float Time::delta() { return kTick * Service<Scheduler>().timeScale; }
 float Time::now() { return static_cast<float>(Service<Scheduler>().now); }
 int Time::frame() { return static_cast<int>(Service<Scheduler>().frame); }
+int Time::pictures() { return static_cast<int>(Service<Scheduler>().pictures); }
+float Time::pictureTime() { return Service<Scheduler>().pictureTime; }
 float Time::scale() { return Service<Scheduler>().timeScale; }
 void Time::SetScale(float scale) { Service<Scheduler>().timeScale = scale; }

@@ -46,10 +46,15 @@ public:
   void RunDue();
   void RunEndOfFrame();
   void Arm(Job& job, Wait wait);
+  // A picture is painted now, at this uptime.
+  void Painted(double uptime);
 
   std::int64_t frame = 0;
   double now = 0;
   float timeScale = 1;
+  std::int64_t pictures = 0;
+  double lastPictureAt = 0;  // Uptime.
+  float pictureTime = 0;
 
 private:
   TaskHandle Start(std::shared_ptr<Job> job);

@@ -60,9 +60,6 @@ Ref<BoostItemController> BoostsPanelController::FindBoostItem(int boostId) const
 
 void BoostsPanelController::OnCreate() {
   CreateBoosts();
-  // The buttons are laid out about the middle of the bar, so a new bar that scrolls would open on its middle ones;
-  // a rebuild later keeps where the player scrolled to.
-  if (_scroll && _scroll->content) _scroll->ResetPosition();
   UserData::instance().onBoostCountChange.Add(this, &BoostsPanelController::UpdateItems);
   UpdateItems();
   if (PlayPanel::instance) PlayPanel::instance->interationLockCountChange.Add(this, &FollowLock);

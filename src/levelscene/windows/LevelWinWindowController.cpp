@@ -28,8 +28,8 @@ REGISTER_COMPONENT(LevelWinWindowController);
 
 namespace {
 
-// Upright, the sign-in offer stands under the result frame, clear of its rim.
-constexpr Vec3 kAuthPanelPortrait{95, -655, 0}, kAuthPanelLandscape{585, -135, 0};
+// Upright, the sign-in offer stands under the result frame.
+constexpr Vec3 kAuthPanelPortrait{95, -635, 0}, kAuthPanelLandscape{585, -135, 0};
 
 }  // namespace
 

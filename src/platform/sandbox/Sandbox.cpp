@@ -80,17 +80,44 @@ HttpResponse Sandbox::Answer(const HttpRequest& request) {
       std::find_if(routes.rbegin(), routes.rend(), [&](const auto& entry) { return path.starts_with(entry.first); });
   try {
     route == routes.rend() ? response.Finish(404, "") : route->second(request, response);
+    if (beside && !startingTransfer) {
+      const std::shared_future<HttpResponse> work = beside->response;
+      beside.reset();
+      response = work.get();
+    }
   } catch (const std::exception& error) {
+    beside.reset();
     Log::Warning("The sandbox could not answer {}: {}", path, error.what());
     response.Finish(500, "");
   }
   return response;
 }
 
+void Sandbox::AnswerBeside(std::function<HttpResponse()> work, int ticks) {
+  beside = Beside{std::async(std::launch::async, std::move(work)).share(), ticks};
+}
+
 Http::Transfer Sandbox::Start(const HttpRequest& request) {
   constexpr float kTicksPerSecond = 60;
   const auto transfer = std::make_shared<HttpResponse>();
+  startingTransfer = true;
   HttpResponse response = Answer(request);
+  startingTransfer = false;
+  if (beside) {
+    const Beside later = *beside;
+    beside.reset();
+    Later(
+        [transfer, path = request.path(), work = later.response] {
+          try {
+            *transfer = work.get();
+          } catch (const std::exception& error) {
+            Log::Warning("The sandbox could not answer {}: {}", path, error.what());
+            transfer->Finish(500, "");
+          }
+        },
+        later.ticks);
+    return transfer;
+  }
   const int ticks = response.done ? 1 : static_cast<int>(request.timeoutSeconds * kTicksPerSecond);
   if (!response.done) response.Fail(kTimedOut);
   Later([transfer, response] { *transfer = response; }, ticks);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
+#include <optional>
 
 #include "base/Json.h"
 #include "base/Ref.h"
@@ -41,6 +43,10 @@ public:
 
   // The longest matching start of the path wins.
   void Serve(std::string pathStart, Handler handler) { routes[std::move(pathStart)] = std::move(handler); }
+  // For a handler whose work takes a real server a while, which a real server does on a machine of its own: the work
+  // runs on a thread beside the game and must touch nothing else. Its response arrives after that many ticks, as a
+  // download would, or once the work is done if that is later; a request answered at once waits for it.
+  void AnswerBeside(std::function<HttpResponse()> work, int ticks);
   HttpResponse Answer(const HttpRequest& request);
   Http::Transfer Start(const HttpRequest& request);
   void Tick();
@@ -56,7 +62,14 @@ public:
 private:
   Json TakeNext(std::string_view queue);
 
+  struct Beside {
+    std::shared_future<HttpResponse> response;
+    int ticks = 1;
+  };
+
   std::map<std::string, Handler> routes;
+  std::optional<Beside> beside;  // What the handler that runs now has left to work out.
+  bool startingTransfer = false;
   std::multimap<long, Action> answers;
   long tick = 0;
 };

@@ -93,11 +93,13 @@ void RequestSync::Default(const std::string& platformId, const std::string& soci
                           bool noResponse) {
   const auto send = [=, backend = SyncBackend()](bool mustAnswer) {
     const Query query = GetDefaultQuery(platformId, socialId, noResponse);
+    // Offline nothing goes out: a sync that waits hears so, but no request has failed.
+    const bool goesOut = DeviceInfo::IsNetworkAvailable();
     const auto onReply = [=](ResponseStatus status, const std::string& text) {
       Guarded([&] { Call(callback, status, text); });
       if (status == ResponseStatus::READY) {
         AdvertisementManager::Instance().UpdateAds(text);
-      } else {
+      } else if (goesOut) {
         Log::Error("Request Failed: {}", query.GetString());
       }
     };

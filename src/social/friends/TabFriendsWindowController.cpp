@@ -103,6 +103,8 @@ void TabFriendsWindowController::OnFirstFrame() {
 void TabFriendsWindowController::OnFrame() {
   if (Screen::IsPortrait() == orientationPortrait) return;
   orientationPortrait = Screen::IsPortrait();
+  // A screen on its way out is not laid out again: after a sign-out the registry no longer knows its friends.
+  if (SceneManager::instance && SceneManager::instance->IsSwitching()) return;
   InitFriendsExternal(friendType, true);
 }
 

@@ -184,3 +184,28 @@ TEST_F(LevelWindows, BoughtMovesArePaidOnceAndTheNextOfferCostsMore) {
   Do(R"(show ShowAdditionalMoves
         expect /texts has "90")");
 }
+
+// Replay on the fail window plays the level again while the loss has left a life, and goes to the map when it took
+// the last one. The player has won level 1, so the map is the map and not the first level again.
+TEST_F(LevelWindows, ReplayPlaysAgainOnlyWithALifeLeft) {
+  struct Case {
+    int livesBeforeTheLoss;
+    const char* scene;
+  };
+  const Case kCases[] = {{2, "LevelScene"}, {1, "MapScene"}};
+  for (const auto& [livesBeforeTheLoss, scene] : kCases) {
+    Do("level 2");
+    UserData::instance().levelStatistics.AddCompletionResult(UsualLevel(1), 1000000);
+    PlayerLifeData& life = UserData::instance().life;
+    life.ChangeCount(livesBeforeTheLoss - life.count);
+    Do(R"(show ShowAdditionalMoves
+          until /windows ["AdditionalMovesWindowController"]
+          tap Frame/Close
+          until /windows ["LevelFailWindowController"]
+          tap WindowLevelLost/Replay
+          wait 3
+          until /busy false)");
+    EXPECT_EQ(State("/scene").AsText(), scene) << livesBeforeTheLoss << " lives before the loss";
+    EXPECT_EQ(Lives(), livesBeforeTheLoss - 1);
+  }
+}

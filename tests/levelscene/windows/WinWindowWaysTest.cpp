@@ -1,6 +1,9 @@
 #include "app/catalogs/Controls.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprites/Sprite.h"
 #include "level/LevelData.h"
 #include "levelscene/LevelScene.h"
+#include "levelscene/windows/LevelWinWindowController.h"
 #include "mechanics/tutorial/TutorialLevel.h"
 #include "support/Fixtures.h"
 
@@ -63,4 +66,20 @@ TEST_F(WinWindowWays, AWinOfALevelWonBeforeOffersNeitherTheBonusNorTheSignIn) {
   Press("Replay");
   Do(R"(expect /scene "LevelScene"
         expect /windows lacks "Auth2WindowController")");
+}
+
+// Upright, the offer to sign in stands under the window: over the frame's shadow, clear of its wood, which ends above
+// the bottom of the frame's picture.
+TEST_F(WinWindowWays, TheOfferToSignInStandsUnderTheFrameClearOfItsWood) {
+  constexpr float kWoodAboveTheBottom = 14;
+  Do("size 720x1280");
+  WinTheFirstLevel();
+  const Node& window = Scene::Find<LevelWinWindowController>()->node();
+  const Node& offer = window.Child("AuthPanel");
+  ASSERT_TRUE(offer.IsActive());
+  EXPECT_EQ(offer.position, Vec3(95, -635, 0));
+  const Node& frame = window.Child("Frame/Background");
+  const float woodBottom =
+      frame.worldPosition().y - window.worldPosition().y - frame.Get<Sprite>().size.y + kWoodAboveTheBottom;
+  EXPECT_LE(offer.position.y, woodBottom) << "the offer covers the frame's wood";
 }

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* kState = "server";
+// How long the catalog's download takes, about what a bundle of its size would take from a real server.
+constexpr int kDownloadTicks = 15;
 
 void Note(Sandbox& sandbox, const std::string& call, const HttpRequest& request, const Form& form) {
   Json args = Json::Object({{"host", request.host()}});
@@ -27,8 +29,10 @@ void GameServer::Serve(Sandbox& sandbox) {
     return GameServer(*catalog, FromJson<ServerState>(sandbox.LoadState(kState)), std::move(form));
   };
 
-  sandbox.Serve("/game.php", [&sandbox, open](const HttpRequest& request, HttpResponse& response) {
+  sandbox.Serve("/game.php", [&sandbox, open, catalog](const HttpRequest& request, HttpResponse& response) {
     if (!request.form) return response.Finish(405, "");
+    // A sync will soon name the catalog's download.
+    catalog->Prepare(open({}).RunningEvents());
     Note(sandbox, request.form->Get("method") + "/" + request.form->Get("action"), request, *request.form);
     GameServer server = open(*request.form);
     const Json before = ToJson(server.state), answer = server.Answer(), after = ToJson(server.state);
@@ -36,10 +40,17 @@ void GameServer::Serve(Sandbox& sandbox) {
     response.Finish(200, Json::Object({{"response", answer}}).Compact());
   });
 
-  sandbox.Serve("/catalog/", [open, catalog](const HttpRequest& request, HttpResponse& response) {
+  sandbox.Serve("/catalog/", [&sandbox, open, catalog](const HttpRequest& request, HttpResponse& response) {
     const auto dates = open({}).RunningEvents();
     if (request.path() != "/catalog/" + catalog->FileName(dates)) return response.Finish(404, "");
-    response.Finish(200, catalog->Pack(dates));
+    // The game downloads the bundle meanwhile, as it would from a real server.
+    sandbox.AnswerBeside(
+        [download = catalog->Packed(dates)] {
+          HttpResponse packed;
+          packed.Finish(200, download.get());
+          return packed;
+        },
+        kDownloadTicks);
   });
 
   sandbox.Serve("/avatars/", [](const HttpRequest& request, HttpResponse& response) {

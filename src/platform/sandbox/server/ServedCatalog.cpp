@@ -4,6 +4,7 @@
 #include "base/Digest.h"
 #include "base/Error.h"
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/Service.h"
 #include "platform/Environment.h"
 
@@ -11,6 +12,22 @@ namespace {
 
 constexpr const char* kFile = "Library_and.orvex3d";
 constexpr const char* kCatalogs = "LibraryAsset";
+
+// The packaged bundle with the events' dates. It touches nothing shared, so it may run on any thread.
+std::string PackDated(const std::string& packaged, ServedCatalog::EventDates dates) {
+  Bundle bundle = Bundle::Open(packaged, kFile);
+  const auto text = bundle.Read(kCatalogs);
+  if (!text) throw Error("The packaged {} has no \"{}\"", kFile, kCatalogs);
+  Json dated = Json::Parse(*text);
+  if (dated.Path("integration/items").IsArray()) {
+    for (Json& event : dated.Edit("integration").Edit("items").items()) {
+      event.Set("dateStart", dates.start);
+      event.Set("dateFinish", dates.finish);
+    }
+  }
+  bundle.assets[kCatalogs] = dated.Compact();
+  return bundle.Pack();
+}
 
 }  // namespace
 
@@ -33,17 +50,18 @@ std::string ServedCatalog::FileName(EventDates dates) {
   return fmt::format("Library_{}.orvex3d", 1 + Crc32(packaged() + std::to_string(dates.start)) % kVersions);
 }
 
-std::string ServedCatalog::Pack(EventDates dates) {
-  Json dated = catalogs();
-  if (!Items("integration").empty()) {
-    for (Json& event : dated.Edit("integration").Edit("items").items()) {
-      event.Set("dateStart", dates.start);
-      event.Set("dateFinish", dates.finish);
-    }
+void ServedCatalog::Prepare(EventDates dates) {
+  try {
+    Packed(dates);
+  } catch (const std::exception& error) {
+    Log::Warning("The sandbox cannot prepare the catalog's download: {}", error.what());
   }
-  Bundle bundle = Bundle::Open(packaged(), kFile);
-  bundle.assets[kCatalogs] = dated.Compact();
-  return bundle.Pack();
+}
+
+std::shared_future<std::string> ServedCatalog::Packed(EventDates dates) {
+  std::shared_future<std::string>& download = downloads[{dates.start, dates.finish}];
+  if (!download.valid()) download = std::async(std::launch::async, PackDated, packaged(), dates).share();
+  return download;
 }
 
 const Json::Items& ServedCatalog::Items(const std::string& catalog) {

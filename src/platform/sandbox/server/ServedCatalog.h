@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/Json.h"
 
@@ -16,7 +19,11 @@ public:
 
   // The name of the download. Its version changes with the content and with the dates.
   std::string FileName(EventDates dates);
-  std::string Pack(EventDates dates);
+  // Starts packing the download of those dates on a thread of its own, unless that is under way or done: packing
+  // takes longer than a frame, and a real server has its downloads ready before anyone asks.
+  void Prepare(EventDates dates);
+  // The download's bytes, once they are packed.
+  std::shared_future<std::string> Packed(EventDates dates);
 
   const Json::Items& Items(const std::string& catalog);
   // Absent for an id that the catalog lacks.
@@ -29,4 +36,5 @@ private:
 
   std::optional<std::string> bytes;
   Json parsed;
+  std::map<std::pair<std::int64_t, std::int64_t>, std::shared_future<std::string>> downloads;
 };
