@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "app/catalogs/Controls.h"
 #include "app/scenes/SceneManager.h"
+#include "app/util/QVExtension.h"
 #include "base/Log.h"
 #include "board/PlayPanel.h"
 #include "driver/board/BoardDriver.h"
@@ -291,4 +292,34 @@ TEST_F(AgainstTheClock, TimeBoughtAfterALossIsPlayedOut) {
   EXPECT_GT(PlayPanel::instance->level->turnsCount, made);
   Do(R"(expect /board/done false
         until /windows ["AdditionalMovesWindowController"] 20)");
+}
+
+// The goals hold the board until they close, also when the question asked before them is answered first: against the
+// clock, no time runs while they stand, whether they opened under the question or after it had gone.
+TEST_F(BackInLevel, TheGoalsHoldTheBoardOnceTheQuestionHasGone) {
+  const char* const ways[] = {
+      // The question is answered before the goals open.
+      R"(tap Stay
+         until /windows ["PrestartLevelWindowController"] 2)",
+      // The goals open under the question, and show once it is answered.
+      R"(until /windows ["PrestartLevelWindowController","AbortLevelWindowController"] 2
+         tap Stay
+         wait 0.1
+         expect /windows ["PrestartLevelWindowController"])",
+  };
+  const auto left = [] { return PlayPanel::instance->level->GetLeftTime(QVExtension::GetTimestamp()); };
+  for (const char* way : ways) {
+    SCOPED_TRACE(way);
+    UserData::instance().levelStatistics.currentLevel = 2;
+    SceneManager::instance->ShowLevel(BoardDriver::LevelFromText(Level(20, 0, "seconds")));
+    Do("wait 0.6\nuntil /scene \"LevelScene\"\nuntil /busy false 2\nback\nwait 0.1");
+    Do(way);
+    const int shown = left();
+    Do("wait 1.5\nexpect /windows [\"PrestartLevelWindowController\"]");
+    EXPECT_TRUE(PlayPanel::instance->isPaused);
+    EXPECT_EQ(left(), shown);
+    Do("until /windows [] 2\nwait 0.5");
+    EXPECT_FALSE(PlayPanel::instance->isPaused);
+    PlaysToTheEnd();
+  }
 }

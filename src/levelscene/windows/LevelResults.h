@@ -86,12 +86,15 @@ public:
 
   void Fields(FieldList& fields) override;
   void Load(LevelData& levelData, Action onClosed);
+  // Uncovered, as when the leave-level question over it has been answered, it holds the board again.
+  void Show() override;
 
 protected:
   void OnFirstFrame() override;
   void OnClosed() override;
 
 private:
+  void HoldBoard();
   void LoadConditions();
   void CentreTiles(int tiles);
   void CreateCondition(const std::string& spriteName, const std::string& labelText, Vec3 position, float fontSize);

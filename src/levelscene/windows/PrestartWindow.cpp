@@ -43,8 +43,19 @@ void PrestartLevelWindowController::Load(LevelData& levelData, Action onClosed) 
   level = &levelData;
   callback = std::move(onClosed);
   LoadConditions();
-  if (PlayPanel::instance) PlayPanel::instance->Pause();
+  HoldBoard();
   After("OpenInvoke", kOpenDelay, [this] { OpenInvoke(); });
+}
+
+// From its filling to its close. Answering the leave-level question gives the board back, also while these goals
+// still stand, so they take it again when they open and when they show.
+void PrestartLevelWindowController::HoldBoard() {
+  if (!closeInvoked && PlayPanel::instance) PlayPanel::instance->Pause();
+}
+
+void PrestartLevelWindowController::Show() {
+  WindowController::Show();
+  HoldBoard();
 }
 
 void PrestartLevelWindowController::LoadConditions() {
@@ -94,6 +105,7 @@ void PrestartLevelWindowController::OnFirstFrame() {
 }
 
 void PrestartLevelWindowController::OpenInvoke() {
+  HoldBoard();
   Open(true);
   After("InvokeClose", kCloseDelay, [this] { InvokeClose(); });
 }
