@@ -1,26 +1,18 @@
 #include "base/Ref.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <mutex>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "base/Error.h"
 
 namespace {
 
-// Built with the address sanitiser, states come from the general heap, where it can see one used after it was freed.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LINDWOOD_STATES_FROM_HEAP
-#endif
-#endif
-#ifdef LINDWOOD_STATES_FROM_HEAP
-constexpr bool kStored = false;
-#else
-constexpr bool kStored = true;
-#endif
-
 // Blocks of the size of a state, in pieces of a page that are never given back; a freed block goes to the next state.
+// Built with the address sanitiser, a block is poisoned while no state holds it, so that a use after free is caught.
 // The start makes its objects on a thread of its own while the main thread makes the renderer: the store takes
 // turns rather than count on the two never overlapping.
 class StateStore {
@@ -30,19 +22,23 @@ public:
   void* Allocate() {
     const std::lock_guard turn(turns);
     if (Freed* reused = freed) {
+      ASAN_UNPOISON_MEMORY_REGION(reused, kBlock);
       freed = reused->next;
       return reused;
     }
     if (next == end) {
-      next = static_cast<char*>(::operator new(kPiece, std::align_val_t{kPiece}));
+      next = pieces.emplace_back(static_cast<char*>(::operator new(kPiece, std::align_val_t{kPiece})));
       end = next + kPiece;
+      ASAN_POISON_MEMORY_REGION(next, kPiece);
     }
+    ASAN_UNPOISON_MEMORY_REGION(next, kBlock);
     return std::exchange(next, next + kBlock);
   }
 
   void Free(void* block) noexcept {
     const std::lock_guard turn(turns);
     freed = new (block) Freed{freed};
+    ASAN_POISON_MEMORY_REGION(block, kBlock);
   }
 
 private:
@@ -53,6 +49,7 @@ private:
   std::mutex turns;
   Freed* freed = nullptr;
   char *next = nullptr, *end = nullptr;
+  std::vector<char*> pieces;  // The leak checker reads no poisoned memory, and so would not find them by the freed.
 };
 
 // Never destroyed: handles may be let go while the program ends.
@@ -63,13 +60,12 @@ StateStore& TheStore() {
 
 }  // namespace
 
-void* Lifeline::State::operator new(std::size_t size) {
+void* Lifeline::State::operator new([[maybe_unused]] std::size_t size) {
   static_assert(sizeof(State) <= StateStore::kBlock && alignof(State) <= StateStore::kBlock);
-  return kStored ? TheStore().Allocate() : ::operator new(size);
+  return TheStore().Allocate();
 }
 
 void Lifeline::State::operator delete(void* block) noexcept {
-  if (!kStored) return ::operator delete(block);
   if (block) TheStore().Free(block);
 }
 

@@ -40,9 +40,9 @@ Picture Painter::PaintScene() {
   Survey(Component::Role::Widget, sightings);
   for (std::size_t at = 0; at < sightings.size(); ++at) {
     // Widgets lie apart, and the one a few places ahead is asked for while this one paints; the next, which has come
-    // by now, asks for what it will read besides.
-    constexpr std::size_t kAhead = 3, kWidgetBytes = 320;
-    if (at + kAhead < sightings.size()) ScenePool::Prefetch(sightings[at + kAhead].component, kWidgetBytes);
+    // by now, asks for the rest of itself and what it will read besides.
+    constexpr std::size_t kAhead = 3;
+    if (at + kAhead < sightings.size()) ScenePool::Prefetch(sightings[at + kAhead].component, sizeof(Widget));
     if (at + 1 < sightings.size()) static_cast<const Widget&>(*sightings[at + 1].component).Prefetch();
     const Sighting& sighting = sightings[at];
     if (sighting.clip.empty()) continue;

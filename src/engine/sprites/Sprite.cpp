@@ -81,6 +81,7 @@ void Sprite::Paint(Painter& painter) const {
 }
 
 void Sprite::Prefetch() const {
+  ScenePool::Prefetch(this, sizeof(Sprite));
   if (shown) __builtin_prefetch(shown.get());
   memo.Prefetch();
 }
