@@ -2,25 +2,24 @@
 
 #include <sanitizer/asan_interface.h>
 
-#include <mutex>
 #include <new>
 #include <utility>
 #include <vector>
 
+#include "base/EngineThread.h"
 #include "base/Error.h"
 
 namespace {
 
 // Blocks of the size of a state, in pieces of a page that are never given back; a freed block goes to the next state.
 // Built with the address sanitiser, a block is poisoned while no state holds it, so that a use after free is caught.
-// The start makes its objects on a thread of its own while the main thread makes the renderer: the store takes
-// turns rather than count on the two never overlapping.
+// It keeps the engine's rule for threads (base/EngineThread.h), and takes no lock.
 class StateStore {
 public:
   static constexpr std::size_t kBlock = 8, kPiece = 4096;
 
   void* Allocate() {
-    const std::lock_guard turn(turns);
+    EngineThread::Check();
     if (Freed* reused = freed) {
       ASAN_UNPOISON_MEMORY_REGION(reused, kBlock);
       freed = reused->next;
@@ -36,7 +35,7 @@ public:
   }
 
   void Free(void* block) noexcept {
-    const std::lock_guard turn(turns);
+    EngineThread::Check();
     freed = new (block) Freed{freed};
     ASAN_POISON_MEMORY_REGION(block, kBlock);
   }
@@ -46,7 +45,6 @@ private:
     Freed* next;
   };
 
-  std::mutex turns;
   Freed* freed = nullptr;
   char *next = nullptr, *end = nullptr;
   std::vector<char*> pieces;  // The leak checker reads no poisoned memory, and so would not find them by the freed.

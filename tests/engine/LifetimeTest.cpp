@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "base/Bundle.h"
+#include "base/EngineThread.h"
 #include "engine/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -261,6 +264,21 @@ TEST(ScenePoolTest, GivesLinesOfTheirOwnAndTakesThemBack) {
   EXPECT_EQ(reinterpret_cast<char*>(again), place);
   delete again;
   for (const auto& [block, size] : blocks) ScenePool::Free(block, size);
+}
+
+// Handles and the scene's objects belong to the engine's thread: where that is checked, another thread that makes or
+// lets go of one stops the program.
+TEST(EngineThreadDeathTest, NoOtherThreadMakesAHandleOrASceneObject) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EngineThread::Claim(true);
+  const std::vector<std::pair<const char*, Action>> uses = {
+      {"a handle's state", [] { const Object object; }},
+      {"a block of the scene's pool", [] { ScenePool::Free(ScenePool::Allocate(64), 64); }},
+  };
+  for (const auto& [what, use] : uses) {
+    use();
+    EXPECT_DEATH(std::thread(use).join(), "not the engine's") << what;
+  }
 }
 
 }  // namespace

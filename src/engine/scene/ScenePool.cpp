@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/EngineThread.h"
+
 namespace {
 
 constexpr std::size_t kLine = 64;
@@ -20,8 +22,6 @@ struct Freed {
   Freed* next;
 };
 
-// Nodes and components are made and destroyed by the engine, which runs on one thread at a time (at the start a
-// thread of its own, then the main thread), so the pool needs no lock.
 class Pool {
 public:
   void* Allocate(std::size_t size) {
@@ -72,12 +72,14 @@ Pool& ThePool() {
 }  // namespace
 
 void* ScenePool::Allocate(std::size_t size) {
+  EngineThread::Check();
   if (size > kLargest) return ::operator new(size, std::align_val_t{kLine});
   return ThePool().Allocate(size);
 }
 
 void ScenePool::Free(void* block, std::size_t size) noexcept {
   if (!block) return;
+  EngineThread::Check();
   if (size > kLargest) return ::operator delete(block, size, std::align_val_t{kLine});
   ThePool().Free(block, size);
 }

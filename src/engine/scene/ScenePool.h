@@ -8,6 +8,7 @@
 // Blocks are multiples of 64 bytes, aligned to 64, so that an object starts on a cache line. A block that is given
 // back goes to the next object of its size; larger objects come from the general heap. Built with the address
 // sanitiser, what no object holds is poisoned, so that a use after free, or past an object's end, is caught.
+// The pool keeps the engine's rule for threads (base/EngineThread.h), and takes no lock.
 namespace ScenePool {
 
 void* Allocate(std::size_t size);
