@@ -6,8 +6,8 @@
 // takes over once that one has finished. No other thread, such as one decoding a page, touches any of them.
 namespace EngineThread {
 
-// Makes the calling thread the engine's. With `check`, as in the development build, making or letting go of a
-// handle's state or a block of the scene's pool on any other thread from then on stops the program.
+// Makes the calling thread the engine's. With `check`, as in the development build, making or freeing a handle's
+// state or a block of the scene's pool on any other thread from then on stops the program.
 void Claim(bool check);
 // Stops the program, naming the rule, where that is checked and this thread is not the engine's.
 void Check() noexcept;

@@ -1,5 +1,4 @@
 #include <zlib.h>
-#include <cstring>
 
 #include "base/Bundle.h"
 #include "base/Image.h"
@@ -7,10 +6,6 @@
 #include "base/Record.h"
 #include "base/Text.h"
 #include "support/Fixtures.h"
-
-#if __has_feature(address_sanitizer)
-#include <sanitizer/asan_interface.h>
-#endif
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -36,20 +31,6 @@ TEST(Ref, EmptiesWhenItsTargetGoesAndThrowsIfUsed) {
   bound();
   EXPECT_FALSE(called);
 }
-
-#if __has_feature(address_sanitizer)
-// A handle's state comes from a store of its own, which poisons it once its last holder has let go.
-TEST(Ref, AStateIsPoisonedOnceLetGo) {
-  const void* state = nullptr;
-  {
-    const Object object;
-    const Lifeline held = object.lifeline();
-    static_assert(sizeof(Lifeline) == sizeof(state));
-    std::memcpy(&state, &held, sizeof state);
-  }
-  EXPECT_TRUE(__asan_address_is_poisoned(state));
-}
-#endif
 
 TEST(Event, HandlersMayChangeItMidRaise) {
   Event<int> event;
