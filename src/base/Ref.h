@@ -33,8 +33,7 @@ private:
   // for the last, so that it reported uses after free that cannot happen wherever a handle outlived a copy.
   void Release() noexcept;
 
-  // States come from a store of their own, where those of objects made together lie side by side: a frame checks
-  // hundreds of handles, and from the general heap each state would cost it a cache line of its own.
+  // Made and freed only on the engine's thread (base/EngineThread.h), which the development build checks.
   struct State {
     static void* operator new(std::size_t size);
     static void operator delete(void* block) noexcept;

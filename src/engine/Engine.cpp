@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "base/EngineThread.h"
 #include "engine/EngineRandom.h"
 #include "engine/Screen.h"
 #include "engine/input/Input.h"
@@ -17,6 +18,7 @@
 #include "platform/Http.h"
 
 Engine::Engine() {
+  EngineThread::Claim(Service<Environment>().development);
   EngineRandom::Seed(Service<Clock>().NextSeed());
   Screen::AllowRotation();
   const Resources& resources = services.Provide<Resources>(Service<Environment>().packagedFolder);

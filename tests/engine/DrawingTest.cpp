@@ -1,4 +1,8 @@
+#include <array>
+#include <new>
+
 #include "base/Bundle.h"
+#include "base/Image.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/resources/Resources.h"
@@ -161,6 +165,30 @@ TEST_F(Painting, AChangedWidgetIsPaintedAfresh) {
     EXPECT_TRUE(after == driver->engine().Paint()) << what;
     DestroyNow(&built);
   }
+}
+
+// A sprite's memo holds the frame that it was painted from and lets go of it, its page with it, once the sprite is
+// given another: a frame made later at the same address is painted as itself.
+TEST_F(Painting, ASpriteLetsGoOfAFrameAndPaintsTheNextOneAtItsAddress) {
+  Sprite& sprite = Build(R"(<node><Sprite size="40"/></node>)").Get<Sprite>();
+  alignas(SpriteFrame) std::array<std::byte, sizeof(SpriteFrame)> place{};
+  const auto decodedAtPlace = [&](Pixel colour) {
+    const Sprites::Frame decoded = SpriteFrame::Decode(Image(4, 4, colour).EncodePng());
+    return Sprites::Frame(new (place.data()) SpriteFrame(*decoded),
+                          [](const SpriteFrame* frame) { frame->~SpriteFrame(); });
+  };
+  Sprites::Frame red = decodedAtPlace({255, 0, 0, 255});
+  const std::weak_ptr<const SpriteFrame> redHeld = red;
+  const std::weak_ptr<const Texture> redPage = red->texture;
+  sprite.SetFrame(std::exchange(red, nullptr));
+  EXPECT_EQ(ColorAt(0, 0), "ff0000");
+
+  sprite.SetFrame(nullptr);
+  ASSERT_TRUE(redHeld.expired());
+  EXPECT_TRUE(redPage.expired()) << "the page went with the frame";
+  sprite.SetFrame(decodedAtPlace({0, 0, 255, 255}));
+  EXPECT_EQ(ColorAt(0, 0), "0000ff");
+  sprite.SetFrame(nullptr);  // Before its place goes.
 }
 
 // The order of the last picture is kept while it holds.

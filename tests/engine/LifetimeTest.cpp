@@ -1,10 +1,17 @@
+#include <thread>
+
 #include "base/Bundle.h"
+#include "base/EngineThread.h"
 #include "engine/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScenePool.h"
 #include "engine/templates/Fields.h"
 #include "support/Fixtures.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#endif
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -231,7 +238,7 @@ TEST_F(Lifetime, ReparentingKeepsLocalOrWorldValues) {
 }
 
 // Nodes and components come from a pool of their own: a block starts on a cache line, is not shared, and is handed
-// out again once it is given back.
+// out again once it is given back. Built with the address sanitiser, what no object holds is poisoned.
 TEST(ScenePoolTest, GivesLinesOfTheirOwnAndTakesThemBack) {
   std::vector<std::pair<char*, std::size_t>> blocks;
   for (const std::size_t size : {1, 64, 65, 200, 384, 4096, 4097, 100000}) {
@@ -242,14 +249,36 @@ TEST(ScenePoolTest, GivesLinesOfTheirOwnAndTakesThemBack) {
   }
   for (const auto& [block, size] : blocks) {
     EXPECT_TRUE(std::all_of(block, block + size, [&](char byte) { return byte == static_cast<char>(size); })) << size;
+#if __has_feature(address_sanitizer)
+    if (size % 64 != 0) EXPECT_TRUE(__asan_address_is_poisoned(block + size)) << "past a block of " << size;
+#endif
   }
   Node* node = new Node("pooled");
   char* const place = reinterpret_cast<char*>(node);
   delete node;
+#if __has_feature(address_sanitizer)
+  EXPECT_TRUE(__asan_address_is_poisoned(place));
+  EXPECT_TRUE(__asan_address_is_poisoned(place + sizeof(Node) - 1));
+#endif
   Node* again = new Node("again");
-  if (ScenePool::kPooled) EXPECT_EQ(reinterpret_cast<char*>(again), place);  // The sanitiser's heap holds it back.
+  EXPECT_EQ(reinterpret_cast<char*>(again), place);
   delete again;
   for (const auto& [block, size] : blocks) ScenePool::Free(block, size);
+}
+
+// Handles and the scene's objects belong to the engine's thread: where that is checked, another thread that makes or
+// lets go of one stops the program.
+TEST(EngineThreadDeathTest, NoOtherThreadMakesAHandleOrASceneObject) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EngineThread::Claim(true);
+  const std::vector<std::pair<const char*, Action>> uses = {
+      {"a handle's state", [] { const Object object; }},
+      {"a block of the scene's pool", [] { ScenePool::Free(ScenePool::Allocate(64), 64); }},
+  };
+  for (const auto& [what, use] : uses) {
+    use();
+    EXPECT_DEATH(std::thread(use).join(), "not the engine's") << what;
+  }
 }
 
 }  // namespace

@@ -109,11 +109,6 @@ void LayerObject::Refresh() {
   if (sprite->color.a != opacity) sprite->color.a = opacity;
 }
 
-void LayerObject::Prefetch() const {
-  if (sprite) ScenePool::Prefetch(sprite.get(), 2 * 64);
-  if (go) __builtin_prefetch(go.get());
-}
-
 void LayerObject::SetShown(bool shown) {
   if (go && go->IsActive() != shown) go->SetActive(shown);
 }
@@ -150,11 +145,6 @@ void MovieClipLayer::ShowKeyframe(const Frame& keyframe) {
   if (placed.empty()) placed.resize(data.places);
   const std::span shown = std::span(placed).subspan(keyframe.firstPlace, keyframe.objects.size());
   for (std::size_t i = 0; i < keyframe.objects.size(); ++i) {
-    // A keyframe may show scores of objects, which lie apart: the one a few places ahead is asked for, and the
-    // sprite and node of a nearer one, whose own lines have come by now.
-    constexpr std::size_t kAhead = 4;
-    if (i + kAhead < shown.size() && shown[i + kAhead]) ScenePool::Prefetch(shown[i + kAhead], sizeof(LayerObject));
-    if (i + kAhead / 2 < shown.size() && shown[i + kAhead / 2]) shown[i + kAhead / 2]->Prefetch();
     const FrameObject& placement = keyframe.objects[i];
     LayerObject*& seen = shown[i];
     if (!seen) {

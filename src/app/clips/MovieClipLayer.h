@@ -34,8 +34,6 @@ public:
   // Applies its opacity and the clip's sorting order again.
   void Refresh();
   bool IsShown() const { return go && go->IsActive(); }
-  // Asks for its sprite and node ahead of an update.
-  void Prefetch() const;
   void SetShown(bool shown);
 
   MovieClipLayer& layer;

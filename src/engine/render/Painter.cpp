@@ -39,10 +39,7 @@ Picture Painter::PaintScene() {
   std::vector<Sighting>& sightings = painter.sightings;
   Survey(Component::Role::Widget, sightings);
   for (std::size_t at = 0; at < sightings.size(); ++at) {
-    // Widgets lie apart, and the one a few places ahead is asked for while this one paints; the next, which has come
-    // by now, asks for what it will read besides.
-    constexpr std::size_t kAhead = 3, kWidgetBytes = 320;
-    if (at + kAhead < sightings.size()) ScenePool::Prefetch(sightings[at + kAhead].component, kWidgetBytes);
+    // Widgets lie apart: the next asks for itself and what it will read besides while this one paints.
     if (at + 1 < sightings.size()) static_cast<const Widget&>(*sightings[at + 1].component).Prefetch();
     const Sighting& sighting = sightings[at];
     if (sighting.clip.empty()) continue;

@@ -39,6 +39,13 @@ public:
     std::vector<Run, ScenePool::Allocator<Run>> runs;
     bool whole = false;  // Every shape that the widget painted is among the quads.
 
+    // Lets go of the quads and their pages, for a widget that will not paint them again.
+    void Forget() {
+      corners.clear();
+      runs.clear();
+      whole = false;
+    }
+
     // Asks for the lists that a repeat reads: the runs and the first of the corners, which lead the way for the rest.
     void Prefetch() const {
       constexpr std::size_t kLeadingCorners = 4 * 64 / sizeof(Vertex);

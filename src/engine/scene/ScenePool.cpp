@@ -1,5 +1,6 @@
 #include "engine/scene/ScenePool.h"
 
+#include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -7,6 +8,9 @@
 #include <cstdlib>
 #include <new>
 #include <utility>
+#include <vector>
+
+#include "base/EngineThread.h"
 
 namespace {
 
@@ -18,29 +22,36 @@ struct Freed {
   Freed* next;
 };
 
-// Nodes and components are made and destroyed by the engine, which runs on one thread at a time (at the start a
-// thread of its own, then the main thread), so the pool needs no lock.
 class Pool {
 public:
   void* Allocate(std::size_t size) {
     const std::size_t lines = LinesOf(size);
-    if (Freed* reused = freed[lines]) {
-      freed[lines] = reused->next;
-      return reused;
+    void* block = freed[lines];
+    if (block) {
+      ASAN_UNPOISON_MEMORY_REGION(block, sizeof(Freed));
+      freed[lines] = freed[lines]->next;
+    } else {
+      const std::size_t bytes = lines * kLine;
+      if (static_cast<std::size_t>(end - next) < bytes) {
+        next = static_cast<char*>(std::aligned_alloc(kPiece, kPiece));
+        if (!next) throw std::bad_alloc();
+        pieces.push_back(next);
+        end = next + kPiece;
+        madvise(next, kPiece, MADV_HUGEPAGE);  // A request: without huge pages, the blocks still sit together.
+        ASAN_POISON_MEMORY_REGION(next, kPiece);
+      }
+      block = std::exchange(next, next + bytes);
     }
-    const std::size_t bytes = lines * kLine;
-    if (static_cast<std::size_t>(end - next) < bytes) {
-      next = static_cast<char*>(std::aligned_alloc(kPiece, kPiece));
-      if (!next) throw std::bad_alloc();
-      end = next + kPiece;
-      madvise(next, kPiece, MADV_HUGEPAGE);  // A request: without huge pages, the blocks still sit together.
-    }
-    return std::exchange(next, next + bytes);
+    ASAN_POISON_MEMORY_REGION(block, lines * kLine);
+    ASAN_UNPOISON_MEMORY_REGION(block, size);
+    return block;
   }
 
   void Free(void* block, std::size_t size) noexcept {
     const std::size_t lines = LinesOf(size);
+    ASAN_UNPOISON_MEMORY_REGION(block, sizeof(Freed));
     freed[lines] = new (block) Freed{freed[lines]};
+    ASAN_POISON_MEMORY_REGION(block, lines * kLine);
   }
 
 private:
@@ -49,6 +60,7 @@ private:
 
   std::array<Freed*, kLargest / kLine + 1> freed{};
   char *next = nullptr, *end = nullptr;
+  std::vector<char*> pieces;  // The leak checker reads no poisoned memory, and so would not find them by the freed.
 };
 
 // Never destroyed: objects may be given back while the program ends.
@@ -60,12 +72,14 @@ Pool& ThePool() {
 }  // namespace
 
 void* ScenePool::Allocate(std::size_t size) {
-  if (!kPooled || size > kLargest) return ::operator new(size, std::align_val_t{kLine});
+  EngineThread::Check();
+  if (size > kLargest) return ::operator new(size, std::align_val_t{kLine});
   return ThePool().Allocate(size);
 }
 
 void ScenePool::Free(void* block, std::size_t size) noexcept {
   if (!block) return;
-  if (!kPooled || size > kLargest) return ::operator delete(block, size, std::align_val_t{kLine});
+  EngineThread::Check();
+  if (size > kLargest) return ::operator delete(block, size, std::align_val_t{kLine});
   ThePool().Free(block, size);
 }

@@ -7,19 +7,9 @@
 // address cache for nearly every one of them; here a scene's objects share a few pages.
 // Blocks are multiples of 64 bytes, aligned to 64, so that an object starts on a cache line. A block that is given
 // back goes to the next object of its size; larger objects come from the general heap. Built with the address
-// sanitiser, everything comes from the general heap, where it can see a use after free.
+// sanitiser, what no object holds is poisoned, so that a use after free, or past an object's end, is caught.
+// The pool keeps the engine's rule for threads (base/EngineThread.h), and takes no lock.
 namespace ScenePool {
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LINDWOOD_SCENE_POOL_OFF
-#endif
-#endif
-#ifdef LINDWOOD_SCENE_POOL_OFF
-inline constexpr bool kPooled = false;
-#else
-inline constexpr bool kPooled = true;
-#endif
 
 void* Allocate(std::size_t size);
 void Free(void* block, std::size_t size) noexcept;

@@ -84,12 +84,13 @@ void World::RunStep(Step step) {
 void World::RunFrameStep(FrameStep& frameStep) {
   // The takers lie apart, and each is seldom in the caches when its step comes: the one a few places ahead is asked
   // for while this one runs.
-  constexpr std::size_t kStepsAhead = 4, kComponentBytes = 3 * 64;
+  constexpr std::size_t kStepsAhead = 4, kNodeBytesAhead = 2 * 64;
   std::vector<Component*>& takers = frameStep.takers;
   for (std::size_t i = 0; i < takers.size(); ++i) {
-    if (i + kStepsAhead < takers.size()) ScenePool::Prefetch(takers[i + kStepsAhead], kComponentBytes);
-    // And, nearer, the node of one whose own line has come by now: most steps work on their node.
-    if (i + kStepsAhead / 2 < takers.size()) ScenePool::Prefetch(takers[i + kStepsAhead / 2]->host, 2 * 64);
+    if (i + kStepsAhead < takers.size()) ScenePool::Prefetch(takers[i + kStepsAhead], sizeof(Component));
+    // And, nearer, the first lines of the node of one whose own line has come by now: most steps work on their node.
+    static_assert(sizeof(Node) >= kNodeBytesAhead);
+    if (i + kStepsAhead / 2 < takers.size()) ScenePool::Prefetch(takers[i + kStepsAhead / 2]->host, kNodeBytesAhead);
     Component& component = *takers[i];
     if (component.running && component.started) Guarded([&] { (component.*frameStep.step)(); });
   }

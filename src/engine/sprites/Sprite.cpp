@@ -28,8 +28,7 @@ void Sprite::Fields(FieldList& fields) {
 void Sprite::SetSprite(std::string spriteName) {
   if (shown && spriteName == name && !name.empty()) return;
   name = std::move(spriteName);
-  shown = Sprites::Find(name);
-  lookedUp = true;
+  Show(Sprites::Find(name));
   if (!shown && !name.empty()) Log::Error("There is no sprite \"{}\" for \"{}\"", name, node().path());
 }
 
@@ -40,8 +39,15 @@ const Sprites::Frame& Sprite::frame() const {
 
 void Sprite::SetFrame(Sprites::Frame picture) {
   name = picture ? picture->name : "";
+  Show(std::move(picture));
+}
+
+void Sprite::Show(Sprites::Frame picture) {
   shown = std::move(picture);
   lookedUp = true;
+  paintedFrame = nullptr;
+  paintedLooks.reset();
+  memo.Forget();
 }
 
 Vec2 Sprite::Measure() const {
@@ -57,8 +63,10 @@ Pivot Sprite::NaturalPivot() const { return frame() ? Pivot(shown->pivot) : Pivo
 void Sprite::Paint(Painter& painter) const {
   if (!frame()) return;
   Rect area = box();
-  const Inputs inputs{shown.get(), area, cornerOffsets, color, fill, flipX, flipY, keepAspect};
-  if (painter.Repeat(memo, std::exchange(paintedFrom, inputs) == inputs)) return;
+  const Looks looks{area, cornerOffsets, color, fill, flipX, flipY, keepAspect};
+  const bool sameLooks = std::exchange(paintedLooks, looks) == looks, sameFrame = paintedFrame == shown;
+  if (!sameFrame) paintedFrame = shown;
+  if (painter.Repeat(memo, sameFrame && sameLooks)) return;
   if (keepAspect) {
     area = Rect::Around(area.center(),
                         shown->size * std::min(area.width() / shown->size.x, area.height() / shown->size.y));
@@ -73,6 +81,7 @@ void Sprite::Paint(Painter& painter) const {
 }
 
 void Sprite::Prefetch() const {
+  ScenePool::Prefetch(this, sizeof(Sprite));
   if (shown) __builtin_prefetch(shown.get());
   memo.Prefetch();
 }

@@ -29,24 +29,27 @@ protected:
   Pivot NaturalPivot() const override;
 
 private:
+  // Every change of frame comes here: what was painted of the last one goes with it, its page among it.
+  void Show(Sprites::Frame picture);
   void PaintSlices(Painter& painter, const Rect& area) const;
   void PaintPatch(Painter& painter, Rect area, Rect uv, float rightEdge, const Quad& offsets) const;
 
-  // Everything that its quads are worked out from, but for where it is painted.
-  struct Inputs {
-    const SpriteFrame* frame;
+  // Everything besides its frame that its quads are worked out from, but for where it is painted.
+  struct Looks {
     Rect area;
     Quad cornerOffsets;
     Color color;
     float fill;
     bool flipX, flipY, keepAspect;
-    bool operator==(const Inputs&) const = default;
+    bool operator==(const Looks&) const = default;
   };
 
   // What painting reads each frame comes first, and fills five cache lines of its block in the scene's pool.
   mutable Sprites::Frame shown;
+  // The frame that the memo was painted from, held with it, so that no other frame can come to its address meanwhile.
+  mutable Sprites::Frame paintedFrame;
   mutable bool lookedUp = false;
-  mutable std::optional<Inputs> paintedFrom;
+  mutable std::optional<Looks> paintedLooks;
   mutable Painter::Memo memo;
   std::string name;
 };

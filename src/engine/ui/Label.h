@@ -17,7 +17,10 @@ public:
   void Fields(FieldList& fields) override;
   // Final, as what it paints is remembered from its own fields alone.
   void Paint(Painter& painter) const final;
-  void Prefetch() const final { memo.Prefetch(); }
+  void Prefetch() const final {
+    ScenePool::Prefetch(this, sizeof(Label));
+    memo.Prefetch();
+  }
 
   // The text of `key`, looked up whenever it is asked for, until a text is set.
   std::string text() const;

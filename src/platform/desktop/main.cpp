@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Game.h"
+#include "base/EngineThread.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) try {
   });
   window.StartDrawing();
   starting.get();
+  EngineThread::Claim(options.development);
   window.Upload(std::move(firstPages));
   window.SetIcon(icon);
   Play(window, *engine, speaker, timings.get());
