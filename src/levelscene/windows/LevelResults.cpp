@@ -1,5 +1,7 @@
 #include "levelscene/windows/LevelResults.h"
 
+#include <algorithm>
+
 #include "app/audio/AudioManager.h"
 #include "app/texts/LocaleManager.h"
 #include "app/view/ViewHelpers.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr const char* kStarSound = "star_end_level";
 constexpr float kFewGoalsDrop = 50;
 constexpr int kFewGoals = 2;
+// The node of a result window that marks how low its goal rows may reach: the top of the buttons under them.
+constexpr const char* kRowsEnd = "GoalsEnd";
 
 }  // namespace
 
@@ -35,6 +39,13 @@ void FillGoalRows(Grid& conditions, const LevelData& level) {
   addRow(nullptr);
   for (const ConditionPtr& goal : goals) addRow(goal);
   conditions.Reposition();
+  // Rows that would run under the buttons shrink together until the last of them ends above them.
+  const Node* window = conditions.node().parent();
+  const Ref<Node> end = window ? window->FindChild(kRowsEnd) : Ref<Node>();
+  if (!end) return;
+  const float rows = static_cast<float>(goals.size() + 1) * conditions.cell.y;
+  const float room = conditions.node().position.y - end->position.y;
+  conditions.node().SetScale(std::clamp(room / rows, 0.f, 1.f));
 }
 
 void ShowStars(Component& window, int starsCount, Animator* small, Animator* medium, Animator* big) {

@@ -14,6 +14,7 @@ class Label;
 namespace LevelResults {
 
 // One row for the score, then one for each goal, under the grid. With two goals or fewer the grid sits 50 lower.
+// Rows that would reach below the window's "GoalsEnd" node shrink together to end there.
 void FillGoalRows(Grid& conditions, const LevelData& level);
 // Plays the stars that the score has earned, with their sounds, on the window that owns the calls.
 void ShowStars(Component& window, int starsCount, Animator* small, Animator* medium, Animator* big);

@@ -1,5 +1,9 @@
+#include "driver/board/BoardDriver.h"
+#include "engine/scene/Scene.h"
 #include "level/LevelData.h"
 #include "level/catalogs/BoostLibrary.h"
+#include "level/catalogs/LevelLibrary.h"
+#include "level/records/LevelConditions.h"
 #include "levelscene/LevelScene.h"
 #include "platform/sandbox/Friends.h"
 #include "player/PlayerTest.h"
@@ -207,5 +211,51 @@ TEST_F(LevelWindows, ReplayPlaysAgainOnlyWithALifeLeft) {
           until /busy false)");
     EXPECT_EQ(State("/scene").AsText(), scene) << livesBeforeTheLoss << " lives before the loss";
     EXPECT_EQ(Lives(), livesBeforeTheLoss - 1);
+  }
+}
+
+// On each result window, the goal rows of a level with one, two or three goals end above the buttons under them, and
+// above the fail window's heart: the last stays in view however many there are.
+TEST_F(LevelWindows, EveryGoalRowOfAResultWindowStandsAboveWhatIsUnderIt) {
+  struct Case {
+    int dot;
+    std::size_t goals;
+  };
+  struct Window {
+    const char* show;
+    const char* node;
+    const char* button;
+  };
+  const Case kLevels[] = {{1, 1}, {4, 2}, {45, 3}};
+  const Window kWindows[] = {{"ShowLevelWin", "WindowLevelWin", "Next"},
+                             {"ShowLevelFail", "WindowLevelLost", "Replay"},
+                             {"ShowDailyTaskLevelWin", "WindowDailyTaskLevelWin", "Next"}};
+  constexpr float kButtonHalf = 48, kRowHalf = 32, kHeartHalf = 44;
+  BoardDriver::FinishStarting(*driver);
+  for (const char* size : {"1280x720", "720x1280"}) {
+    Do(fmt::format("size {}", size));
+    for (const auto& [dot, goals] : kLevels) {
+      const LevelPtr record = LevelLibrary::instance->FindLevel(LevelLibItem::TYPE_USUAL, dot);
+      ASSERT_TRUE(record);
+      ASSERT_EQ(record->conditions.allConditions().size(), goals) << "level " << dot;
+      for (const auto& [show, name, button] : kWindows) {
+        auto level = std::make_shared<LevelData>();
+        level->Load(record, {}, false);
+        LevelScene::SetLevelData(std::move(level));
+        Do(fmt::format("show {}\nwait 2", show));
+        const Ref<Node> window = Scene::Find(name);
+        ASSERT_TRUE(window) << show;
+        // All in the window's own units.
+        const Node& rows = window->Child("Conditions");
+        ASSERT_EQ(rows.children().size(), goals + 1);
+        const float lowest = rows.position.y + (rows.children().back()->position.y - kRowHalf) * rows.scale.y;
+        const std::string where = fmt::format("{} of level {} at {}", show, dot, size);
+        EXPECT_GE(lowest, window->Child(button).position.y + kButtonHalf) << where;
+        if (const Ref<Node> heart = window->FindChild("Heart")) {
+          EXPECT_GE(lowest, heart->position.y + kHeartHalf) << where << ": the heart covers a row";
+        }
+        DestroyNow(window.get());
+      }
+    }
   }
 }
