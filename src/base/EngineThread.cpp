@@ -18,6 +18,11 @@ void EngineThread::Claim(bool check) {
   if (check) checked.store(true, std::memory_order_relaxed);
 }
 
+bool EngineThread::IsCurrent() noexcept {
+  const std::thread::id engine = owner.load(std::memory_order_relaxed);
+  return engine == std::thread::id() || engine == std::this_thread::get_id();
+}
+
 void EngineThread::Check() noexcept {
   if (!checked.load(std::memory_order_relaxed) || owner.load(std::memory_order_relaxed) == std::this_thread::get_id())
     return;

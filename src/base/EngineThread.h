@@ -11,5 +11,7 @@ namespace EngineThread {
 void Claim(bool check);
 // Stops the program, naming the rule, where that is checked and this thread is not the engine's.
 void Check() noexcept;
+// Whether the calling thread may touch objects: it is the engine's, or no thread has been made the engine's yet.
+bool IsCurrent() noexcept;
 
 }  // namespace EngineThread

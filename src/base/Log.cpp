@@ -4,6 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#include "base/EngineThread.h"
 
 namespace {
 
@@ -14,6 +18,18 @@ std::string StackTrace() {
   std::string trace;
   for (int i = 1; names && i < count; ++i) trace += fmt::format("{}\n", names.get()[i]);
   return trace;
+}
+
+// What other threads logged, for the listeners.
+std::mutex waitingTurn;
+std::vector<LogMessage> waiting;
+
+void Deliver(const LogMessage& message) {
+  static bool delivering = false;
+  if (std::exchange(delivering, true)) return;
+  Guarded([&] { Call(Log::handler, message); });
+  Log::onMessage(message);
+  delivering = false;
 }
 
 }  // namespace
@@ -31,12 +47,18 @@ void Log::Write(LogKind kind, std::string text) {
   LogMessage message{.text = std::move(text), .kind = kind};
   if (message.IsError()) message.stackTrace = StackTrace();
   Call(sink, message);
+  if (EngineThread::IsCurrent()) return Deliver(message);
+  const std::lock_guard turn(waitingTurn);
+  waiting.push_back(std::move(message));
+}
 
-  static bool delivering = false;
-  if (std::exchange(delivering, true)) return;
-  Guarded([&] { Call(handler, message); });
-  onMessage(message);
-  delivering = false;
+void Log::DeliverWaiting() {
+  std::vector<LogMessage> taken;
+  {
+    const std::lock_guard turn(waitingTurn);
+    taken.swap(waiting);
+  }
+  for (const LogMessage& message : taken) Deliver(message);
 }
 
 void LogUncaught(const std::exception& exception) { Log::Write(LogKind::Exception, exception.what()); }

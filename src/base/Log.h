@@ -18,7 +18,9 @@ struct LogMessage {
 
 namespace Log {
 
-// What is logged from inside a listener reaches `sink` only, so listeners cannot recurse.
+// What is logged from inside a listener reaches `sink` only, so listeners cannot recurse. Listeners hold handles and
+// may make objects, so they hear only on the engine's thread (base/EngineThread.h): what another thread logs waits
+// for the engine's next tick.
 inline std::function<void(const LogMessage&)> handler;
 inline Event<const LogMessage&> onMessage;
 
@@ -27,6 +29,8 @@ extern std::function<void(const LogMessage&)> sink;
 void Print(const LogMessage& message);
 
 void Write(LogKind kind, std::string text);
+// Hands the listeners what other threads have logged since. The engine calls it each tick.
+void DeliverWaiting();
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "base/EngineThread.h"
+#include "base/Log.h"
 #include "engine/EngineRandom.h"
 #include "engine/Screen.h"
 #include "engine/input/Input.h"
@@ -44,6 +45,7 @@ void Engine::Tick() {
   Scheduler& scheduler = Service<Scheduler>();
 
   scheduler.BeginFrame();
+  Log::DeliverWaiting();
   Guarded([&] { world.SwitchSceneIfAsked(); });
   Guarded([] { Service<Http>().Poll(); });
   Service<Input>().BeginFrame();

@@ -1,6 +1,9 @@
 #include <zlib.h>
 
+#include <thread>
+
 #include "base/Bundle.h"
+#include "base/EngineThread.h"
 #include "base/Image.h"
 #include "base/Log.h"
 #include "base/Record.h"
@@ -72,6 +75,25 @@ TEST(Log, AListenerThatLogsDoesNotRecurse) {
   Log::onMessage.Add(&owner, [&] { Log::Info("heard {}", ++calls); });
   Log::Info("once");
   EXPECT_EQ(calls, 1);
+}
+
+// Listeners hold handles, which belong to the engine's thread: what another thread logs reaches them on that thread,
+// at its next delivery, and in the order it was logged.
+TEST(Log, ListenersHearWhatAnotherThreadLogsOnTheEnginesThread) {
+  EngineThread::Claim(false);
+  const Listener owner;
+  std::vector<std::pair<std::string, std::thread::id>> heard;
+  Log::onMessage.Add(&owner,
+                     [&](const LogMessage& message) { heard.emplace_back(message.text, std::this_thread::get_id()); });
+  std::thread([] {
+    Log::Info("first");
+    Log::Info("second");
+  }).join();
+  EXPECT_TRUE(heard.empty());
+  Log::DeliverWaiting();
+  const auto engine = std::this_thread::get_id();
+  EXPECT_THAT(heard, ElementsAre(std::pair<std::string, std::thread::id>("first", engine),
+                                 std::pair<std::string, std::thread::id>("second", engine)));
 }
 
 TEST(Json, KeepsOrderAndTellsAbsentFromNull) {
