@@ -18,8 +18,8 @@ enum class Layer : std::uint8_t { Inherited, Default, UI, Windows, Loading, Tuto
 enum class Keep { Local, World };
 
 // An object of the scene. It owns its children and its components; everyone else holds a Ref.
-// Its fields are laid out so that those that the walk over the scene reads each frame fill two cache lines of its
-// block in the scene's pool.
+// Its fields are laid out so that those that the walk over the scene and the frame steps read each frame fill the
+// first two of the three cache lines of its block in the scene's pool; its name and tag lie in the third.
 class Node final : public Object {
 public:
   explicit Node(std::string nodeName) : name(std::move(nodeName)) {}

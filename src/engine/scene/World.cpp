@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <ranges>
 
 #include "base/Log.h"
@@ -90,6 +91,19 @@ void World::RunFrameStep(FrameStep& frameStep) {
     if (i + kStepsAhead < takers.size()) ScenePool::Prefetch(takers[i + kStepsAhead], sizeof(Component));
     // And, nearer, the first lines of the node of one whose own line has come by now: most steps work on their node.
     static_assert(sizeof(Node) >= kNodeBytesAhead);
+    // Those lines hold what a step reads of its node: its place and fade, whether it is active, its parent and its
+    // lists of children and components.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Node, position) + sizeof(decltype(Node::position)) <= kNodeBytesAhead);
+    static_assert(offsetof(Node, scale) + sizeof(decltype(Node::scale)) <= kNodeBytesAhead);
+    static_assert(offsetof(Node, rotation) + sizeof(decltype(Node::rotation)) <= kNodeBytesAhead);
+    static_assert(offsetof(Node, alpha) + sizeof(decltype(Node::alpha)) <= kNodeBytesAhead);
+    static_assert(offsetof(Node, activeInHierarchy) + sizeof(decltype(Node::activeInHierarchy)) <= kNodeBytesAhead);
+    static_assert(offsetof(Node, above) + sizeof(decltype(Node::above)) <= kNodeBytesAhead);
+    static_assert(offsetof(Node, ownedChildren) + sizeof(decltype(Node::ownedChildren)) <= kNodeBytesAhead);
+    static_assert(offsetof(Node, ownedComponents) + sizeof(decltype(Node::ownedComponents)) <= kNodeBytesAhead);
+#pragma clang diagnostic pop
     if (i + kStepsAhead / 2 < takers.size()) ScenePool::Prefetch(takers[i + kStepsAhead / 2]->host, kNodeBytesAhead);
     Component& component = *takers[i];
     if (component.running && component.started) Guarded([&] { (component.*frameStep.step)(); });

@@ -1,6 +1,7 @@
 #include "engine/sprites/Sprite.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "base/Log.h"
 #include "engine/templates/Fields.h"
@@ -84,6 +85,12 @@ void Sprite::Prefetch() const {
   ScenePool::Prefetch(this, sizeof(Sprite));
   if (shown) __builtin_prefetch(shown.get());
   memo.Prefetch();
+  // What painting reads, up to the memo, lies in the first five lines of the block, before the name.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+  static_assert(offsetof(Sprite, memo) + sizeof(memo) <= 5 * 64);
+  static_assert(offsetof(Sprite, name) >= 5 * 64);
+#pragma clang diagnostic pop
 }
 
 void Sprite::PaintSlices(Painter& painter, const Rect& area) const {

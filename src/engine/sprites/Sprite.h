@@ -44,7 +44,8 @@ private:
     bool operator==(const Looks&) const = default;
   };
 
-  // What painting reads each frame comes first, and fills five cache lines of its block in the scene's pool.
+  // What painting reads each frame comes first, in the first five cache lines of its block in the scene's pool; the
+  // name, which painting does not read, lies after them.
   mutable Sprites::Frame shown;
   // The frame that the memo was painted from, held with it, so that no other frame can come to its address meanwhile.
   mutable Sprites::Frame paintedFrame;
