@@ -13,24 +13,6 @@
 struct JsonCodec {
   using Tree = nlohmann::ordered_json;
 
-  static Json From(const Tree& tree) {
-    if (tree.is_boolean()) return tree.get<bool>();
-    if (tree.is_number_unsigned() && !std::in_range<std::int64_t>(tree.get<std::uint64_t>())) return tree.get<double>();
-    if (tree.is_number_integer()) return tree.get<std::int64_t>();
-    if (tree.is_number()) return tree.get<double>();
-    if (tree.is_string()) return tree.get<std::string>();
-    if (tree.is_null()) return nullptr;
-    Json json = tree.is_array() ? Json::Array() : Json::Object();
-    for (auto child = tree.begin(); child != tree.end(); ++child) {
-      if (tree.is_array()) {
-        json.Push(From(*child));
-      } else {
-        json.members().emplace_back(child.key(), From(*child));
-      }
-    }
-    return json;
-  }
-
   static Tree To(const Json& json) {
     return std::visit([](const auto& value) { return Convert(value); }, json.value);
   }
@@ -51,6 +33,79 @@ struct JsonCodec {
   static std::string Write(const Json& json, int indent) {
     return To(json).dump(indent, ' ', false, Tree::error_handler_t::replace);
   }
+};
+
+// Builds a Json as the parser reads, with no tree of the parser's own in between. A name given twice keeps its first
+// place and its last value.
+class JsonBuilder {
+public:
+  using Tree = JsonCodec::Tree;
+
+  explicit JsonBuilder(std::string_view text) : text(text) {}
+
+  Json Take() { return std::move(root); }
+
+  bool null() { return Place(nullptr); }
+  bool boolean(bool flag) { return Place(flag); }
+  bool number_integer(Tree::number_integer_t number) { return Place(static_cast<std::int64_t>(number)); }
+  bool number_unsigned(Tree::number_unsigned_t number) {
+    return std::in_range<std::int64_t>(number) ? Place(static_cast<std::int64_t>(number))
+                                               : Place(static_cast<double>(number));
+  }
+  bool number_float(Tree::number_float_t number, const std::string&) { return Place(number); }
+  bool string(std::string& text) { return Place(std::move(text)); }
+  bool binary(Tree::binary_t&) { return false; }  // JSON text holds none.
+
+  bool start_object(std::size_t) { return Open(Json::Object()); }
+  bool key(std::string& name) {
+    Json::Members& members = open.back()->members();
+    const auto found = std::ranges::find(members, name, &Json::Members::value_type::first);
+    slot = found != members.end() ? &found->second : &members.emplace_back(std::move(name), Json()).second;
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t) { return Open(Json::Array()); }
+  bool end_array() { return Close(); }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    if (dynamic_cast<const nlohmann::detail::out_of_range*>(&error))
+      throw Error("invalid JSON: a number is out of range");
+    const auto* parsing = dynamic_cast<const nlohmann::detail::parse_error*>(&error);
+    const std::string_view read = text.substr(0, parsing && parsing->byte > 0 ? parsing->byte - 1 : 0);
+    throw Error("invalid JSON at line {}, column {}", Text::LineAt(text, read.size()), read.size() - read.rfind('\n'));
+  }
+
+private:
+  static constexpr std::size_t kDeepest = 64;
+
+  // Where the next value goes: the root, an array's new item, or the member whose name was just read.
+  Json& Next() {
+    if (open.empty()) return root;
+    if (Json* member = std::exchange(slot, nullptr)) return *member;
+    return open.back()->items().emplace_back();
+  }
+  bool Place(Json value) {
+    Next() = std::move(value);
+    return true;
+  }
+  bool Open(Json container) {
+    if (open.size() == kDeepest) throw Error("JSON nested more than {} deep", kDeepest);
+    Json& placed = Next();
+    placed = std::move(container);
+    open.push_back(&placed);
+    return true;
+  }
+  bool Close() {
+    open.pop_back();
+    return true;
+  }
+
+  std::string_view text;
+  Json root;
+  // The arrays and objects being read, innermost last. Each lies in the one before it, which grows only once it is
+  // the innermost again, so the addresses hold.
+  std::vector<Json*> open;
+  Json* slot = nullptr;
 };
 
 namespace {
@@ -106,19 +161,9 @@ Json Json::Object(Members members) {
 }
 
 Json Json::Parse(std::string_view text) {
-  const auto limitDepth = [](int depth, auto, auto&) {
-    constexpr int kDeepest = 64;
-    if (depth > kDeepest) throw Error("JSON nested more than {} deep", kDeepest);
-    return true;
-  };
-  try {
-    return JsonCodec::From(JsonCodec::Tree::parse(text, limitDepth));
-  } catch (const JsonCodec::Tree::parse_error& error) {
-    const std::string_view read = text.substr(0, error.byte - 1);
-    throw Error("invalid JSON at line {}, column {}", Text::LineAt(text, read.size()), read.size() - read.rfind('\n'));
-  } catch (const JsonCodec::Tree::out_of_range&) {
-    throw Error("invalid JSON: a number is out of range");
-  }
+  JsonBuilder builder(text);
+  JsonCodec::Tree::sax_parse(text, &builder);
+  return builder.Take();
 }
 
 Json Json::TryParse(std::string_view text) {

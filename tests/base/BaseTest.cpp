@@ -111,6 +111,27 @@ TEST(Json, KeepsOrderAndTellsAbsentFromNull) {
             "{\n  \"b\": [\n    1,\n    {}\n  ],\n  \"a\": \"x\"\n}");
 }
 
+TEST(Json, ReadsWhatTheTextSays) {
+  // A name given twice keeps its first place and its last value.
+  EXPECT_EQ(Json::Parse(R"({"a":1,"b":{"c":[]},"a":{"d":2}})").Compact(), R"({"a":{"d":2},"b":{"c":[]}})");
+  const Json numbers = Json::Parse("[-9223372036854775808,9223372036854775807,18446744073709551615,1.5,-0,1e2]");
+  EXPECT_EQ(numbers[0].AsInt64(), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(numbers[1].AsInt64(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_FALSE(numbers[2].IsInteger());
+  EXPECT_DOUBLE_EQ(numbers[2].AsDouble(), 18446744073709551615.0);
+  EXPECT_FALSE(numbers[3].IsInteger());
+  EXPECT_TRUE(numbers[4].IsInteger());
+  EXPECT_FALSE(numbers[5].IsInteger());
+  EXPECT_EQ(Json::Parse(R"(["\u00e9\ud83c\udf33", "a\"b"])").Compact(), R"(["é🌳","a\"b"])");
+  // Nesting as deep as a profile or a catalog could want is read; deeper throws before anything is built.
+  const auto nested = [](int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); };
+  std::string innermost;
+  for (int depth = 0; depth < 64; ++depth) innermost += "0/";
+  EXPECT_EQ(Json::Parse(nested(64)).Path(innermost).AsInt(), 1);
+  EXPECT_THAT(FailureOf([&] { Json::Parse(nested(65)); }), HasSubstr("nested more than 64 deep"));
+  EXPECT_THAT(FailureOf([] { Json::Parse(R"({"a":1} x)"); }), HasSubstr("line 1, column 9"));
+}
+
 TEST(Json, BadInputThrows) {
   const Json json = Json::Parse(R"({"list":[1],"word":"x","huge":1e30,"wide":5000000000})");
   const Action misreadings[] = {
