@@ -29,9 +29,13 @@ void GameServer::Serve(Sandbox& sandbox) {
     return GameServer(*catalog, FromJson<ServerState>(sandbox.LoadState(kState)), std::move(form));
   };
 
+  // A real server has its downloads ready before anyone asks. The packing starts at the first tick, before the first
+  // picture: a thread made while the game draws can wait many milliseconds for the memory that the pages are
+  // decoded into.
+  sandbox.Later([open, catalog] { catalog->Prepare(open({}).RunningEvents()); });
   sandbox.Serve("/game.php", [&sandbox, open, catalog](const HttpRequest& request, HttpResponse& response) {
     if (!request.form) return response.Finish(405, "");
-    // A sync will soon name the catalog's download.
+    // A sync will soon name the catalog's download; the dates may have moved on since the first tick.
     catalog->Prepare(open({}).RunningEvents());
     Note(sandbox, request.form->Get("method") + "/" + request.form->Get("action"), request, *request.form);
     GameServer server = open(*request.form);
