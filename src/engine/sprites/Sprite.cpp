@@ -83,7 +83,6 @@ void Sprite::Paint(Painter& painter) const {
 
 void Sprite::Prefetch() const {
   ScenePool::Prefetch(this, sizeof(Sprite));
-  if (shown) __builtin_prefetch(shown.get());
   memo.Prefetch();
   // What painting reads, up to the memo, lies in the first five lines of the block, before the name.
 #pragma clang diagnostic push
