@@ -58,6 +58,7 @@ public:
 
   bool start_object(std::size_t) { return Open(Json::Object()); }
   bool key(std::string& name) {
+    CheckDepth();
     Json::Members& members = open.back()->members();
     const auto found = std::ranges::find(members, name, &Json::Members::value_type::first);
     slot = found != members.end() ? &found->second : &members.emplace_back(std::move(name), Json()).second;
@@ -78,8 +79,14 @@ public:
 private:
   static constexpr std::size_t kDeepest = 64;
 
+  // Nothing is read inside more than that many arrays and objects, so the deepest may only be empty.
+  void CheckDepth() const {
+    if (open.size() > kDeepest) throw Error("JSON nested more than {} deep", kDeepest);
+  }
+
   // Where the next value goes: the root, an array's new item, or the member whose name was just read.
   Json& Next() {
+    CheckDepth();
     if (open.empty()) return root;
     if (Json* member = std::exchange(slot, nullptr)) return *member;
     return open.back()->items().emplace_back();
@@ -89,7 +96,6 @@ private:
     return true;
   }
   bool Open(Json container) {
-    if (open.size() == kDeepest) throw Error("JSON nested more than {} deep", kDeepest);
     Json& placed = Next();
     placed = std::move(container);
     open.push_back(&placed);

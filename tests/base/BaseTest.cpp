@@ -123,12 +123,15 @@ TEST(Json, ReadsWhatTheTextSays) {
   EXPECT_TRUE(numbers[4].IsInteger());
   EXPECT_FALSE(numbers[5].IsInteger());
   EXPECT_EQ(Json::Parse(R"(["\u00e9\ud83c\udf33", "a\"b"])").Compact(), R"(["é🌳","a\"b"])");
-  // Nesting as deep as a profile or a catalog could want is read; deeper throws before anything is built.
+  // Nothing is read inside more than 64 arrays and objects.
   const auto nested = [](int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); };
   std::string innermost;
   for (int depth = 0; depth < 64; ++depth) innermost += "0/";
   EXPECT_EQ(Json::Parse(nested(64)).Path(innermost).AsInt(), 1);
   EXPECT_THAT(FailureOf([&] { Json::Parse(nested(65)); }), HasSubstr("nested more than 64 deep"));
+  EXPECT_EQ(Json::Parse(std::string(65, '[') + std::string(65, ']')).Path(innermost).size(), 0);
+  EXPECT_THROW(Json::Parse(std::string(66, '[') + std::string(66, ']')), Error);
+  EXPECT_THROW(Json::Parse(std::string(64, '[') + R"({"a":1})" + std::string(64, ']')), Error);
   EXPECT_THAT(FailureOf([] { Json::Parse(R"({"a":1} x)"); }), HasSubstr("line 1, column 9"));
 }
 
