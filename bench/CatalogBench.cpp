@@ -1,6 +1,7 @@
 #include "Bench.h"
 #include "app/catalogs/LibraryAsset.h"
 #include "base/Bundle.h"
+#include "base/Error.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "platform/Environment.h"
@@ -9,7 +10,9 @@ namespace {
 
 std::string PackagedCatalogs() {
   const Files::Path path = Service<Environment>().packagedFolder / "Library_and.orvex3d";
-  return Bundle::Open(Files::Read(path), path.string()).Read("LibraryAsset").value();
+  auto text = Bundle::Open(Files::Read(path), path.string()).Read("LibraryAsset");
+  if (!text) throw Error("{} has no catalogs", path.string());
+  return std::move(*text);
 }
 
 void ParseOfTheCatalogs(benchmark::State& state) {

@@ -110,15 +110,16 @@ TEST_F(Web, TheSandboxWorksBesideTheGameAndAnswersOnTime) {
   Sandbox& sandbox = Service<Sandbox>();
   std::thread::id worker;
   sandbox.Serve("/slow", [&](const HttpRequest& request, HttpResponse&) {
-    sandbox.AnswerBeside(
-        [&worker, say = request.query().Get("say")] {
-          worker = std::this_thread::get_id();
-          if (say.empty()) throw Error("nothing to say");
-          HttpResponse done;
-          done.Finish(200, say);
-          return done;
-        },
-        3);
+    sandbox.AnswerBeside(std::async(std::launch::async,
+                                    [&worker, say = request.query().Get("say")] {
+                                      worker = std::this_thread::get_id();
+                                      if (say.empty()) throw Error("nothing to say");
+                                      HttpResponse done;
+                                      done.Finish(200, say);
+                                      return done;
+                                    })
+                             .share(),
+                         3);
   });
   const HttpRequest request{.url = "https://any.sandbox.invalid/slow?say=hello"};
   const auto slow = Service<Http>().Start(request);
@@ -134,6 +135,16 @@ TEST_F(Web, TheSandboxWorksBesideTheGameAndAnswersOnTime) {
   Tick(3);
   EXPECT_EQ(failed->status, 500);
 }
+
+// The sandbox's server reads its state at the first tick, to have its download ready. A state that it cannot read is
+// told as a warning, as each request tells it, and is no error to report.
+class DamagedServerState : public EngineTest {
+  void Configure(Options& options) override {
+    Files::Write(options.dataFolder / "sandbox/server.json", R"({"accounts": 5})");
+  }
+};
+
+TEST_F(DamagedServerState, IsNoErrorAtTheFirstTick) { Tick(2); }
 
 TEST_F(Web, AnAddressCannotOpenALocalFile) {
   Files::Write(scratch.path / "secret", "hidden");

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/Math.h"
-#include "engine/scene/ScenePool.h"
 
 // A smooth function through key points (time, value). It never swings past a key point, so a curve overshoots only
 // where its points say so; two points give a straight line. Outside its points it is level.
@@ -37,6 +36,5 @@ private:
 
   Curve(float startSlope, float endSlope) : keys{{{0, 0}, startSlope}, {{1, 1}, endSlope}} {}
 
-  // In one list, from the scene's pool: every running tween reads its curve each frame.
-  std::vector<Key, ScenePool::Allocator<Key>> keys;
+  std::vector<Key> keys;
 };

@@ -93,8 +93,8 @@ HttpResponse Sandbox::Answer(const HttpRequest& request) {
   return response;
 }
 
-void Sandbox::AnswerBeside(std::function<HttpResponse()> work, int ticks) {
-  beside = Beside{std::async(std::launch::async, std::move(work)).share(), ticks};
+void Sandbox::AnswerBeside(std::shared_future<HttpResponse> response, int ticks) {
+  beside = Beside{std::move(response), ticks};
 }
 
 Http::Transfer Sandbox::Start(const HttpRequest& request) {

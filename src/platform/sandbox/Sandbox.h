@@ -43,10 +43,10 @@ public:
 
   // The longest matching start of the path wins.
   void Serve(std::string pathStart, Handler handler) { routes[std::move(pathStart)] = std::move(handler); }
-  // For a handler whose work takes a real server a while, which a real server does on a machine of its own: the work
-  // runs on a thread beside the game and must touch nothing else. Its response arrives after that many ticks, as a
-  // download would, or once the work is done if that is later; a request answered at once waits for it.
-  void AnswerBeside(std::function<HttpResponse()> work, int ticks);
+  // For a handler whose answer takes a real server a while, which a real server works out on a machine of its own:
+  // the response is worked out beside the game, and arrives after that many ticks, as a download would, or once it is
+  // ready if that is later; a request answered at once waits for it.
+  void AnswerBeside(std::shared_future<HttpResponse> response, int ticks);
   HttpResponse Answer(const HttpRequest& request);
   Http::Transfer Start(const HttpRequest& request);
   void Tick();

@@ -2,6 +2,7 @@
 
 #include "base/Digest.h"
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/Service.h"
 #include "base/Text.h"
 #include "platform/Clock.h"
@@ -29,10 +30,16 @@ void GameServer::Serve(Sandbox& sandbox) {
     return GameServer(*catalog, FromJson<ServerState>(sandbox.LoadState(kState)), std::move(form));
   };
 
-  // A real server has its downloads ready before anyone asks. The packing starts at the first tick, before the first
-  // picture: a thread made while the game draws can wait many milliseconds for the memory that the pages are
-  // decoded into.
-  sandbox.Later([open, catalog] { catalog->Prepare(open({}).RunningEvents()); });
+  // A real server has its catalogs read and its downloads ready before anyone asks. Both start at the first tick,
+  // before the first picture: a thread made while the game draws can wait many milliseconds for the memory that the
+  // pages are decoded into.
+  sandbox.Later([open, catalog] {
+    try {
+      catalog->Prepare(open({}).RunningEvents());
+    } catch (const std::exception& error) {
+      Log::Warning("The sandbox's server cannot read its state: {}", error.what());
+    }
+  });
   sandbox.Serve("/game.php", [&sandbox, open, catalog](const HttpRequest& request, HttpResponse& response) {
     if (!request.form) return response.Finish(405, "");
     // A sync will soon name the catalog's download; the dates may have moved on since the first tick.
@@ -47,14 +54,15 @@ void GameServer::Serve(Sandbox& sandbox) {
   sandbox.Serve("/catalog/", [&sandbox, open, catalog](const HttpRequest& request, HttpResponse& response) {
     const auto dates = open({}).RunningEvents();
     if (request.path() != "/catalog/" + catalog->FileName(dates)) return response.Finish(404, "");
-    // The game downloads the bundle meanwhile, as it would from a real server.
-    sandbox.AnswerBeside(
-        [download = catalog->Packed(dates)] {
-          HttpResponse packed;
-          packed.Finish(200, download.get());
-          return packed;
-        },
-        kDownloadTicks);
+    // The game downloads the bundle meanwhile, as it would from a real server; it is packed already, or being packed.
+    sandbox.AnswerBeside(std::async(std::launch::deferred,
+                                    [download = catalog->Packed(dates)] {
+                                      HttpResponse packed;
+                                      packed.Finish(200, download.get());
+                                      return packed;
+                                    })
+                             .share(),
+                         kDownloadTicks);
   });
 
   sandbox.Serve("/avatars/", [](const HttpRequest& request, HttpResponse& response) {

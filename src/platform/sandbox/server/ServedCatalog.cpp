@@ -13,12 +13,20 @@ namespace {
 constexpr const char* kFile = "Library_and.orvex3d";
 constexpr const char* kCatalogs = "LibraryAsset";
 
-// The packaged bundle with the events' dates. It touches nothing shared, so it may run on any thread.
+// The functions here touch nothing shared, so they may run on any thread.
+
+std::string CatalogsText(const Bundle& bundle) {
+  auto text = bundle.Read(kCatalogs);
+  if (!text) throw Error("The packaged {} has no \"{}\"", kFile, kCatalogs);
+  return std::move(*text);
+}
+
+Json ReadCatalogs(const std::string& packaged) { return Json::Parse(CatalogsText(Bundle::Open(packaged, kFile))); }
+
+// The packaged bundle with the events' dates.
 std::string PackDated(const std::string& packaged, ServedCatalog::EventDates dates) {
   Bundle bundle = Bundle::Open(packaged, kFile);
-  const auto text = bundle.Read(kCatalogs);
-  if (!text) throw Error("The packaged {} has no \"{}\"", kFile, kCatalogs);
-  Json dated = Json::Parse(*text);
+  Json dated = Json::Parse(CatalogsText(bundle));
   if (dated.Path("integration/items").IsArray()) {
     for (Json& event : dated.Edit("integration").Edit("items").items()) {
       event.Set("dateStart", dates.start);
@@ -36,12 +44,13 @@ const std::string& ServedCatalog::packaged() {
   return *bytes;
 }
 
+void ServedCatalog::StartReading() {
+  if (!parsed.valid()) parsed = std::async(std::launch::async, ReadCatalogs, packaged()).share();
+}
+
 const Json& ServedCatalog::catalogs() {
-  if (parsed.exists()) return parsed;
-  const auto text = Bundle::Open(packaged(), kFile).Read(kCatalogs);
-  if (!text) throw Error("The packaged {} has no \"{}\"", kFile, kCatalogs);
-  parsed = Json::Parse(*text);
-  return parsed;
+  StartReading();
+  return parsed.get();
 }
 
 std::string ServedCatalog::FileName(EventDates dates) {
@@ -52,6 +61,7 @@ std::string ServedCatalog::FileName(EventDates dates) {
 
 void ServedCatalog::Prepare(EventDates dates) {
   try {
+    StartReading();
     Packed(dates);
   } catch (const std::exception& error) {
     Log::Warning("The sandbox cannot prepare the catalog's download: {}", error.what());

@@ -9,7 +9,7 @@
 
 #include "base/Json.h"
 
-// The packaged catalogs, as the sandbox's server knows them and offers them for download. They are read on first use.
+// The packaged catalogs, as the sandbox's server knows them and offers them for download.
 class ServedCatalog {
 public:
   // When the event zones run, in UTC seconds.
@@ -19,8 +19,8 @@ public:
 
   // The name of the download. Its version changes with the content and with the dates.
   std::string FileName(EventDates dates);
-  // Starts packing the download of those dates on a thread of its own, unless that is under way or done: packing
-  // takes longer than a frame, and a real server has its downloads ready before anyone asks.
+  // Starts reading the catalogs, and packing the download of those dates, each on a thread of its own, unless that is
+  // under way or done: each takes longer than a frame, and a real server has them ready before anyone asks.
   void Prepare(EventDates dates);
   // The download's bytes, once they are packed.
   std::shared_future<std::string> Packed(EventDates dates);
@@ -32,9 +32,10 @@ public:
 
 private:
   const std::string& packaged();
+  void StartReading();
   const Json& catalogs();
 
   std::optional<std::string> bytes;
-  Json parsed;
+  std::shared_future<Json> parsed;
   std::map<std::pair<std::int64_t, std::int64_t>, std::shared_future<std::string>> downloads;
 };
