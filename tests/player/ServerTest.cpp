@@ -366,6 +366,7 @@ TEST_F(TitleTest, TheSandboxServerTellsANewAccountWhatItIsOwedUntilTheGameHasKep
 // of the game (the driver's kill settles it first).
 TEST_F(TitleTest, TheSandboxServerWorksOffTheFrameAndInOrder) {
   const auto state = [] { return Files::TryRead(Service<Sandbox>().folder / "server.json").value_or(""); };
+  Service<Sandbox>().Settle();
   std::promise<void> gate;
   Service<Sandbox>().OnServer([held = gate.get_future()] { held.wait(); });
   const std::string before = state();

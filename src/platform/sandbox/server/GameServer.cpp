@@ -79,10 +79,15 @@ void GameServer::Serve(Sandbox& sandbox) {
                          kDownloadTicks);
   });
 
-  sandbox.Serve("/avatars/", [](const HttpRequest& request, HttpResponse& response) {
-    const auto picture =
-        Files::TryRead(Files::Inside(Service<Environment>().packagedFolder / "server", request.path()));
-    response.Finish(picture ? 200 : 404, picture.value_or(""));
+  sandbox.Serve("/avatars/", [&sandbox, pictures = Service<Environment>().packagedFolder / "server"](
+                                 const HttpRequest& request, HttpResponse&) {
+    const auto read = [pictures, path = request.path()] {
+      const auto picture = Files::TryRead(Files::Inside(pictures, path));
+      HttpResponse answered;
+      answered.Finish(picture ? 200 : 404, picture.value_or(""));
+      return answered;
+    };
+    sandbox.AnswerBeside(sandbox.OnServer(read), 1);
   });
 
   sandbox.Serve("/mobile_billing_offer.php", [&sandbox](const HttpRequest& request, HttpResponse& response) {
