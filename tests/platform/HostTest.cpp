@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "platform/Environment.h"
@@ -144,7 +146,30 @@ class DamagedServerState : public EngineTest {
   }
 };
 
-TEST_F(DamagedServerState, IsNoErrorAtTheFirstTick) { Tick(2); }
+TEST_F(DamagedServerState, IsNoErrorAtTheFirstTick) {
+  Tick(2);
+  // The server reads it on a thread of its own, and what it logs there is heard at the next tick.
+  Service<Sandbox>().Settle();
+  Tick();
+}
+
+// The server finishes what it was handed before the sandbox goes, however long that takes.
+TEST(Sandbox, FinishesItsServersWorkBeforeItGoes) {
+  const ScratchFolder folder;
+  std::promise<void> gate;
+  bool done = false;
+  std::jthread opener;
+  {
+    Sandbox sandbox(folder.path);
+    sandbox.OnServer([held = gate.get_future()] { held.wait(); });
+    sandbox.OnServer([&done] { done = true; });
+    opener = std::jthread([&gate] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      gate.set_value();
+    });
+  }
+  EXPECT_TRUE(done);
+}
 
 TEST_F(Web, AnAddressCannotOpenALocalFile) {
   Files::Write(scratch.path / "secret", "hidden");

@@ -1,4 +1,7 @@
+#include <chrono>
 #include <functional>
+#include <future>
+#include <thread>
 
 #include "PlayerTest.h"
 #include "app/Main.h"
@@ -356,6 +359,35 @@ TEST_F(TitleTest, TheSandboxServerTellsANewAccountWhatItIsOwedUntilTheGameHasKep
     EXPECT_FALSE(settled.Has("add_currency"));
     EXPECT_EQ(settled["just_registered"], Json(false));
   }
+}
+
+// The server works on a machine of its own, as a real one does: the frame that sends a request waits for none of its
+// work, requests are answered in the order they were sent, and the server finishes what it was sent whatever becomes
+// of the game (the driver's kill settles it first).
+TEST_F(TitleTest, TheSandboxServerWorksOffTheFrameAndInOrder) {
+  const auto state = [] { return Files::TryRead(Service<Sandbox>().folder / "server.json").value_or(""); };
+  Service<Sandbox>().Settle();
+  std::promise<void> gate;
+  Service<Sandbox>().OnServer([held = gate.get_future()] { held.wait(); });
+  const std::string before = state();
+  Answers first, second;
+  RequestSync::Default("local", "0", first.Callback(), false);
+  RequestSync::Default("local", "0", second.Callback(), false);
+  EXPECT_EQ(state(), before) << "the frame that sent them waited for the server";
+  const std::jthread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    gate.set_value();
+  });
+  Service<Sandbox>().Settle();
+  EXPECT_NE(state(), before) << "settled before the server had written its state";
+
+  Do("wait 1");
+  ASSERT_EQ(first.heard.size(), 1);
+  ASSERT_EQ(second.heard.size(), 1);
+  const auto sessions = [](const Answers& answers) {
+    return Json::Parse(answers.heard[0].second).Path("response/data/user/session_count").AsInt();
+  };
+  EXPECT_EQ(sessions(second), sessions(first) + 1);
 }
 
 // A level's top holds the three friends with the best scores; the friend that a score has just overtaken may come from

@@ -10,7 +10,8 @@ bin=$1
 source "$(dirname "$0")/lib/driven.bash"
 armed=$work/armed
 
-# While the file $armed exists, the process kills itself right after its KILL_AT_SYNC-th durable write.
+# While the file $armed exists, the process kills itself right after its KILL_AT_SYNC-th durable write. The sandbox's
+# server flushes on a thread of its own, so the writes are counted atomically.
 cat >"$work/kill.c" <<'EOF'
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -18,7 +19,7 @@ cat >"$work/kill.c" <<'EOF'
 #include <stdlib.h>
 #include <unistd.h>
 
-static int synced;
+static _Atomic int synced;
 
 static int After(int result) {
   const char* flag = getenv("KILL_WHILE");

@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "driver/Driver.h"
 #include "platform/Preferences.h"
+#include "platform/sandbox/Sandbox.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ private:
   [[noreturn]] void Replace(const Driver::Restart& restart) {
     if (restart.quitFirst) driver.Quit();
     if (driver.hasQuit()) Service<Preferences>().Flush();
+    // The server outlives the game: what it was sent, it answers before the game goes.
+    Service<Sandbox>().Settle();
     Json handover = driver.Handover();
     handover.Set("line", lineNumber).Set("thenRun", restart.thenRun.empty() ? "wait 0" : restart.thenRun);
     const Files::Path file = driver.options.dataFolder / "handover.json";

@@ -24,6 +24,47 @@ void Sandbox::SaveState(std::string_view name, const Json& state) const {
   Files::Write(Files::Inside(folder, fmt::format("{}.json", name)), state.Indented());
 }
 
+Sandbox::Machine::Machine() : thread([this] { Run(); }) {}
+
+Sandbox::Machine::~Machine() {
+  {
+    const std::scoped_lock hold(lock);
+    closing = true;
+  }
+  changed.notify_all();
+  thread.join();
+}
+
+void Sandbox::Machine::Hand(std::function<void()> work) {
+  {
+    const std::scoped_lock hold(lock);
+    waiting.push_back(std::move(work));
+  }
+  changed.notify_all();
+}
+
+void Sandbox::Machine::Settle() {
+  std::unique_lock hold(lock);
+  changed.wait(hold, [this] { return waiting.empty() && !working; });
+}
+
+// What is handed over before the sandbox goes is still done.
+void Sandbox::Machine::Run() {
+  std::unique_lock hold(lock);
+  while (true) {
+    changed.wait(hold, [this] { return !waiting.empty() || closing; });
+    if (waiting.empty()) return;
+    const std::function<void()> work = std::move(waiting.front());
+    waiting.pop_front();
+    working = true;
+    hold.unlock();
+    work();
+    hold.lock();
+    working = false;
+    changed.notify_all();
+  }
+}
+
 void Sandbox::Later(Action answer, int ticks) { answers.emplace(tick + std::max(ticks, 1), std::move(answer)); }
 
 void Sandbox::Tick() {

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <type_traits>
 
 #include "base/Json.h"
 #include "base/Ref.h"
@@ -47,6 +54,13 @@ public:
   // the response is worked out beside the game, and arrives after that many ticks, as a download would, or once it is
   // ready if that is later; a request answered at once waits for it.
   void AnswerBeside(std::shared_future<HttpResponse> response, int ticks);
+  // The server's own machine, where the server's work runs off the game's frames: one piece at a time, in the order
+  // handed over, on what it was handed. It touches nothing of the game's but the state and files of the sandbox's
+  // folder that only it writes.
+  template <class Work>
+  auto OnServer(Work work) -> std::shared_future<std::invoke_result_t<Work&>>;
+  // Waits until the server has done all that it was handed, as it would whatever became of the game.
+  void Settle() { server.Settle(); }
   HttpResponse Answer(const HttpRequest& request);
   Http::Transfer Start(const HttpRequest& request);
   void Tick();
@@ -60,6 +74,24 @@ public:
   bool online = true;
 
 private:
+  // One thread, and what waits for it.
+  class Machine {
+  public:
+    Machine();
+    ~Machine();
+    void Hand(std::function<void()> work);
+    void Settle();
+
+  private:
+    void Run();
+
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> waiting;
+    bool working = false, closing = false;
+    std::thread thread;
+  };
+
   Json TakeNext(std::string_view queue);
 
   struct Beside {
@@ -72,7 +104,17 @@ private:
   bool startingTransfer = false;
   std::multimap<long, Action> answers;
   long tick = 0;
+  // Last, so that it is done before anything that its work reads goes.
+  Machine server;
 };
+
+template <class Work>
+auto Sandbox::OnServer(Work work) -> std::shared_future<std::invoke_result_t<Work&>> {
+  auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work&>()>>(std::move(work));
+  auto result = task->get_future().share();
+  server.Hand([task] { (*task)(); });
+  return result;
+}
 
 // Puts a stand-in behind every service that a phone would have.
 void ProvideStandIns(Services& services, Sandbox& sandbox);

@@ -25,50 +25,69 @@ void Note(Sandbox& sandbox, const std::string& call, const HttpRequest& request,
 }  // namespace
 
 void GameServer::Serve(Sandbox& sandbox) {
-  const auto catalog = std::make_shared<ServedCatalog>();
-  const auto open = [&sandbox, catalog](Form form) {
-    return GameServer(*catalog, FromJson<ServerState>(sandbox.LoadState(kState)), std::move(form));
+  // The server's machine alone reads and writes its state and its catalogs, each request in the order it was sent.
+  const auto catalog = std::make_shared<ServedCatalog>(Service<Environment>().packagedFolder);
+  const auto open = [&sandbox, catalog](Sent sent) {
+    return GameServer(*catalog, FromJson<ServerState>(sandbox.LoadState(kState)), std::move(sent));
   };
+  const auto dates = [open](std::int64_t now) { return open({.now = now}).RunningEvents(); };
 
   // A real server has its catalogs read and its downloads ready before anyone asks. Both start at the first tick,
   // before the first picture: a thread made while the game draws can wait many milliseconds for the memory that the
   // pages are decoded into.
-  sandbox.Later([open, catalog] {
-    try {
-      catalog->Prepare(open({}).RunningEvents());
-    } catch (const std::exception& error) {
-      Log::Warning("The sandbox's server cannot read its state: {}", error.what());
-    }
+  sandbox.Later([&sandbox, catalog, dates] {
+    sandbox.OnServer([catalog, dates, now = Sent::Now().now] {
+      try {
+        catalog->Prepare(dates(now));
+      } catch (const std::exception& error) {
+        Log::Warning("The sandbox's server cannot read its state: {}", error.what());
+      }
+    });
   });
-  sandbox.Serve("/game.php", [&sandbox, open, catalog](const HttpRequest& request, HttpResponse& response) {
+  sandbox.Serve("/game.php", [&sandbox, open, catalog, dates](const HttpRequest& request, HttpResponse& response) {
     if (!request.form) return response.Finish(405, "");
-    // A sync will soon name the catalog's download; the dates may have moved on since the first tick.
-    catalog->Prepare(open({}).RunningEvents());
     Note(sandbox, request.form->Get("method") + "/" + request.form->Get("action"), request, *request.form);
-    GameServer server = open(*request.form);
-    const Json before = ToJson(server.state), answer = server.Answer(), after = ToJson(server.state);
-    if (after != before && !answer.Has("error")) sandbox.SaveState(kState, after);
-    response.Finish(200, Json::Object({{"response", answer}}).Compact());
+    const auto work = [&sandbox, open, catalog, dates, sent = Sent::Now(*request.form)] {
+      // A sync will soon name the catalog's download; the dates may have moved on since the first tick.
+      catalog->Prepare(dates(sent.now));
+      GameServer server = open(sent);
+      const Json before = ToJson(server.state), answer = server.Answer(), after = ToJson(server.state);
+      if (after != before && !answer.Has("error")) sandbox.SaveState(kState, after);
+      HttpResponse answered;
+      answered.Finish(200, Json::Object({{"response", answer}}).Compact());
+      return answered;
+    };
+    sandbox.AnswerBeside(sandbox.OnServer(work), 1);
   });
 
-  sandbox.Serve("/catalog/", [&sandbox, open, catalog](const HttpRequest& request, HttpResponse& response) {
-    const auto dates = open({}).RunningEvents();
-    if (request.path() != "/catalog/" + catalog->FileName(dates)) return response.Finish(404, "");
+  sandbox.Serve("/catalog/", [&sandbox, catalog, dates](const HttpRequest& request, HttpResponse&) {
+    // The download of the dates that the server names now, or none.
+    const auto lookUp = [catalog, dates, path = request.path(), now = Sent::Now().now] {
+      const auto running = dates(now);
+      return path == "/catalog/" + catalog->FileName(running) ? std::optional(catalog->Packed(running)) : std::nullopt;
+    };
+    const auto found = sandbox.OnServer(lookUp);
     // The game downloads the bundle meanwhile, as it would from a real server; it is packed already, or being packed.
     sandbox.AnswerBeside(std::async(std::launch::deferred,
-                                    [download = catalog->Packed(dates)] {
-                                      HttpResponse packed;
-                                      packed.Finish(200, download.get());
-                                      return packed;
+                                    [found] {
+                                      HttpResponse answered;
+                                      const auto& download = found.get();
+                                      download ? answered.Finish(200, download->get()) : answered.Finish(404, "");
+                                      return answered;
                                     })
                              .share(),
                          kDownloadTicks);
   });
 
-  sandbox.Serve("/avatars/", [](const HttpRequest& request, HttpResponse& response) {
-    const auto picture =
-        Files::TryRead(Files::Inside(Service<Environment>().packagedFolder / "server", request.path()));
-    response.Finish(picture ? 200 : 404, picture.value_or(""));
+  sandbox.Serve("/avatars/", [&sandbox, pictures = Service<Environment>().packagedFolder / "server"](
+                                 const HttpRequest& request, HttpResponse&) {
+    const auto read = [pictures, path = request.path()] {
+      const auto picture = Files::TryRead(Files::Inside(pictures, path));
+      HttpResponse answered;
+      answered.Finish(picture ? 200 : 404, picture.value_or(""));
+      return answered;
+    };
+    sandbox.AnswerBeside(sandbox.OnServer(read), 1);
   });
 
   sandbox.Serve("/mobile_billing_offer.php", [&sandbox](const HttpRequest& request, HttpResponse& response) {
@@ -82,11 +101,21 @@ void GameServer::Serve(Sandbox& sandbox) {
   });
 }
 
-GameServer::GameServer(ServedCatalog& served, ServerState stored, Form request)
+GameServer::Sent GameServer::Sent::Now(Form form) {
+  const Environment& environment = Service<Environment>();
+  return {.form = std::move(form),
+          .now = static_cast<std::int64_t>(Service<Clock>().UtcSeconds()),
+          .signingKeys = environment.Setting("signingKeys"),
+          .version = environment.Setting("version")};
+}
+
+GameServer::GameServer(ServedCatalog& served, ServerState stored, Sent request)
     : catalog(served),
       state(std::move(stored)),
-      form(std::move(request)),
-      now(static_cast<std::int64_t>(Service<Clock>().UtcSeconds())) {}
+      form(std::move(request.form)),
+      now(request.now),
+      signingKeys(std::move(request.signingKeys)),
+      version(std::move(request.version)) {}
 
 Json GameServer::Answer() {
   static const std::map<std::string, Json (GameServer::*)()> kRequests = {
@@ -124,7 +153,7 @@ Json GameServer::Answer() {
 }
 
 void GameServer::CheckSignature() {
-  for (const auto& [name, key] : Service<Environment>().Setting("signingKeys").members()) {
+  for (const auto& [name, key] : signingKeys.members()) {
     if (FormSignature(form, key.AsText()) != form.Get("sig")) continue;
     network = name;
     return;

@@ -23,7 +23,18 @@ private:
 
   static constexpr int kSecondsPerDay = 24 * 60 * 60, kDaysPerWeek = 7;
 
-  GameServer(ServedCatalog& served, ServerState stored, Form request);
+  // A request as the server receives it: taken on the game's side when it is sent, since the server works on a
+  // machine of its own.
+  struct Sent {
+    Form form;
+    std::int64_t now = 0;
+    Json signingKeys, version;
+
+    // The clock's time, and the keys and the version that the game is set with.
+    static Sent Now(Form form = {});
+  };
+
+  GameServer(ServedCatalog& served, ServerState stored, Sent request);
 
   // The reply's "response".
   Json Answer();
@@ -84,5 +95,6 @@ private:
   ServerState state;
   const Form form;
   const std::int64_t now;
+  const Json signingKeys, version;
   std::string network;
 };

@@ -1,7 +1,5 @@
 #include "base/Lists.h"
-#include "base/Service.h"
 #include "base/Text.h"
-#include "platform/Environment.h"
 #include "platform/sandbox/server/GameServer.h"
 
 namespace {
@@ -113,4 +111,4 @@ ServedCatalog::EventDates GameServer::RunningEvents() {
   return {start, start + kEventDays * kSecondsPerDay - 1};
 }
 
-Json GameServer::AppVersion() { return Json::Object({{"app_version", Service<Environment>().Setting("version")}}); }
+Json GameServer::AppVersion() { return Json::Object({{"app_version", version}}); }

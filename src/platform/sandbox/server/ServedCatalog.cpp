@@ -5,8 +5,6 @@
 #include "base/Error.h"
 #include "base/Files.h"
 #include "base/Log.h"
-#include "base/Service.h"
-#include "platform/Environment.h"
 
 namespace {
 
@@ -40,7 +38,7 @@ std::string PackDated(const std::string& packaged, ServedCatalog::EventDates dat
 }  // namespace
 
 const std::string& ServedCatalog::packaged() {
-  if (!bytes) bytes = Files::Read(Service<Environment>().packagedFolder / kFile);
+  if (!bytes) bytes = Files::Read(folder / kFile);
   return *bytes;
 }
 

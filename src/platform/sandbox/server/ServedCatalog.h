@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <optional>
@@ -12,6 +13,8 @@
 // The packaged catalogs, as the sandbox's server knows them and offers them for download.
 class ServedCatalog {
 public:
+  explicit ServedCatalog(std::filesystem::path packagedFolder) : folder(std::move(packagedFolder)) {}
+
   // When the event zones run, in UTC seconds.
   struct EventDates {
     std::int64_t start = 0, finish = 0;
@@ -35,6 +38,7 @@ private:
   void StartReading();
   const Json& catalogs();
 
+  const std::filesystem::path folder;
   std::optional<std::string> bytes;
   std::shared_future<Json> parsed;
   std::map<std::pair<std::int64_t, std::int64_t>, std::shared_future<std::string>> downloads;
