@@ -22,6 +22,12 @@ void Note(Sandbox& sandbox, const std::string& call, const HttpRequest& request,
   sandbox.Record("server", call, args);
 }
 
+HttpResponse Finished(int status, std::string body) {
+  HttpResponse response;
+  response.Finish(status, std::move(body));
+  return response;
+}
+
 }  // namespace
 
 void GameServer::Serve(Sandbox& sandbox) {
@@ -53,9 +59,7 @@ void GameServer::Serve(Sandbox& sandbox) {
       GameServer server = open(sent);
       const Json before = ToJson(server.state), answer = server.Answer(), after = ToJson(server.state);
       if (after != before && !answer.Has("error")) sandbox.SaveState(kState, after);
-      HttpResponse answered;
-      answered.Finish(200, Json::Object({{"response", answer}}).Compact());
-      return answered;
+      return Finished(200, Json::Object({{"response", answer}}).Compact());
     };
     sandbox.AnswerBeside(sandbox.OnServer(work), 1);
   });
@@ -70,10 +74,8 @@ void GameServer::Serve(Sandbox& sandbox) {
     // The game downloads the bundle meanwhile, as it would from a real server; it is packed already, or being packed.
     sandbox.AnswerBeside(std::async(std::launch::deferred,
                                     [found] {
-                                      HttpResponse answered;
                                       const auto& download = found.get();
-                                      download ? answered.Finish(200, download->get()) : answered.Finish(404, "");
-                                      return answered;
+                                      return download ? Finished(200, download->get()) : Finished(404, "");
                                     })
                              .share(),
                          kDownloadTicks);
@@ -83,9 +85,7 @@ void GameServer::Serve(Sandbox& sandbox) {
                                  const HttpRequest& request, HttpResponse&) {
     const auto read = [pictures, path = request.path()] {
       const auto picture = Files::TryRead(Files::Inside(pictures, path));
-      HttpResponse answered;
-      answered.Finish(picture ? 200 : 404, picture.value_or(""));
-      return answered;
+      return Finished(picture ? 200 : 404, picture.value_or(""));
     };
     sandbox.AnswerBeside(sandbox.OnServer(read), 1);
   });
